@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class App;
+
+// The road from the process entry to the event loop, as named steps in their fixed order: dark
+// appearance, the application object with its version data and menu bar, the application's Open
+// step (first-run defaults), the calculator window, then the event loop.
+namespace Startup {
+void DeclareDarkAppearanceSupport();
+// Stores the version data in the application object and gives it the shared menu bar.
+void NewAppInstance(class App &app);
+// Connects the ways out that must save the window's state: SIGTERM/SIGINT/SIGHUP and the end of
+// the desktop session.
+void InstallQuitRoutes(class App &app);
+// Listens for later starts asking for the window back.
+void ListenForReopen(class App &app);
+void MakeDefaultView();
+// The whole sequence; returns the event loop's exit code.
+int Run(int &argc, char **argv);
+} // namespace Startup

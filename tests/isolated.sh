@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Larkspan
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs one test in a sandbox of its own: fresh HOME and XDG folders, a short private runtime folder
+# for the reopen socket, no session bus, and a fixed locale. The folders are removed afterwards.
+set -euo pipefail
+sandbox=$(mktemp -d "${TMPDIR:-/tmp}/qrl.XXXXXX")
+trap 'chmod -R u+w "$sandbox" 2>/dev/null; rm -rf "$sandbox"' EXIT
+mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/data" "$sandbox/datadirs" "$sandbox/run"
+chmod 700 "$sandbox/run"
+export HOME="$sandbox/home"
+export XDG_CONFIG_HOME="$sandbox/config"
+export XDG_DATA_HOME="$sandbox/data"
+export XDG_DATA_DIRS="$sandbox/datadirs"
+export XDG_RUNTIME_DIR="$sandbox/run"
+export XDG_CACHE_HOME="$sandbox/home/.cache"
+export QUORRIL_SANDBOX="$sandbox"
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY SESSION_MANAGER
+"$@"

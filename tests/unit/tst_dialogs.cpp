@@ -1,0 +1,477 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/App.h"
+#include "app/ProductInfo.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/ErrorMsg.h"
+#include "dialogs/NotifyWindow.h"
+#include "dialogs/Pictures.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QUrl>
+
+// The registration functions of the compiled-in pictures (what Q_INIT_RESOURCE declares), so a test
+// can take the pictures away to make a read fail, and put them back.
+int qInitResources_pictures();
+int qCleanupResources_pictures();
+
+namespace {
+
+// Stands in for the desktop's mail client and browser: keeps every address it is asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public Q_SLOTS:
+    void Open(const QUrl &url) { opened << url.toString(); }
+};
+
+// The pictures are unreadable while one of these lives.
+struct PicturesAway
+{
+    PicturesAway() { qCleanupResources_pictures(); }
+    ~PicturesAway() { qInitResources_pictures(); }
+    PicturesAway(const PicturesAway &) = delete;
+    PicturesAway &operator=(const PicturesAway &) = delete;
+};
+
+// Sets the application palette for one test and puts the previous one back.
+struct PaletteScope
+{
+    QPalette saved = QApplication::palette();
+    ~PaletteScope() { QApplication::setPalette(saved); }
+};
+
+QPalette DesktopPalette(bool dark)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, dark ? QColor(0x2A, 0x2A, 0x2A) : QColor(0xEF, 0xEF, 0xEF));
+    palette.setColor(QPalette::WindowText, dark ? QColor(0xF0, 0xF0, 0xF0) : QColor(0x00, 0x00, 0x00));
+    return palette;
+}
+
+// Windows closed with WA_DeleteOnClose are only deleted by the event loop.
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename Window> QList<Window *> OpenWindows()
+{
+    QList<Window *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            found << window;
+    }
+    return found;
+}
+
+const QString kLongMessage =
+    QStringLiteral("The application Calculator.app does not exist in the folder ")
+    + QStringLiteral("/very/long/folder/name ").repeated(60);
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    UrlRecorder m_recorder;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_recorder, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "Open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void cleanup()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            widget->close();
+        FlushDeletes();
+        m_recorder.opened.clear();
+        App()->MajorVersion = 1;
+        App()->MinorVersion = 1;
+    }
+
+    void picturesAreKeptAndRetried_data()
+    {
+        QTest::addColumn<bool>("alert");
+        QTest::newRow("alert sign") << true;
+        QTest::newRow("program icon") << false;
+    }
+
+    void picturesAreKeptAndRetried()
+    {
+        QFETCH(bool, alert);
+        const auto picture = alert ? &alert48 : &App48;
+        ForgetPictures();
+        {
+            PicturesAway away;
+            QVERIFY(picture().isNull());
+        }
+        const QPixmap loaded = picture();
+        QVERIFY2(!loaded.isNull(), "a failed read must not be kept");
+        QCOMPARE(loaded.deviceIndependentSize(), QSizeF(48, 48));
+        {
+            PicturesAway away;
+            const QPixmap again = picture();
+            QVERIFY2(!again.isNull(), "a good read is kept for the run, not read again");
+            QCOMPARE(again.cacheKey(), loaded.cacheKey());
+        }
+    }
+
+    void missingPicturesLeaveCanvasesEmpty()
+    {
+        ForgetPictures();
+        {
+            PicturesAway away;
+            ErrorMsg(QStringLiteral("first"));
+            QVERIFY(NotifyWindow()->Canvas1()->pixmap().isNull());
+            QCOMPARE(NotifyWindow()->stMsg()->text(), QStringLiteral("first"));
+            auto *about = AboutWindow();
+            QVERIFY(about->Canvas1()->pixmap().isNull());
+            QCOMPARE(about->stProgramName()->text(), ProductInfo::kProgramName);
+            about->close();
+        }
+        ErrorMsg(QStringLiteral("second"));
+        QVERIFY(!NotifyWindow()->Canvas1()->pixmap().isNull());
+        QVERIFY(!AboutWindow()->Canvas1()->pixmap().isNull());
+    }
+
+    void errorMsgReusesOpenWindow()
+    {
+        ErrorMsg(QStringLiteral("first"));
+        const QPointer<class NotifyWindow> first = NotifyWindow();
+        QVERIFY(first->isVisible());
+        ErrorMsg(QStringLiteral("second"));
+        QCOMPARE(NotifyWindow(), first.data());
+        QCOMPARE(first->stMsg()->text(), QStringLiteral("second"));
+        QVERIFY(first->isVisible());
+        QCOMPARE(OpenWindows<class NotifyWindow>().size(), 1);
+    }
+
+    void errorMsgAfterOkBuildsFreshWindow()
+    {
+        ErrorMsg(QStringLiteral("first"));
+        const QPointer<class NotifyWindow> old = NotifyWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(old));
+        QTest::mouseClick(old->btnOk(), Qt::LeftButton);
+        QVERIFY(!old->isVisible());
+        // Not yet deleted: the closed window must not be handed out while it lingers.
+        ErrorMsg(QStringLiteral("second"));
+        auto *fresh = NotifyWindow();
+        QVERIFY(fresh != old.data());
+        QCOMPARE(fresh->windowTitle(), QStringLiteral("Quorril"));
+        QCOMPARE(fresh->stMsg()->text(), QStringLiteral("second"));
+        QVERIFY(fresh->isVisible());
+        FlushDeletes();
+        QVERIFY(old.isNull());
+    }
+
+    void messageTextIsShownUnchanged_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty message") << QString();
+        QTest::newRow("calculator missing")
+            << QStringLiteral("The application Calculator.app does not exist in the folder "
+                              "/usr/share/applications");
+        QTest::newRow("calculator failed to launch")
+            << QStringLiteral("Unable to launch Calculator application (error 2)");
+        QTest::newRow("blanks around the text") << QStringLiteral("  spaced out \n");
+        QTest::newRow("markup shown as typed") << QStringLiteral("<b>not bold</b> &amp; <br>");
+        QTest::newRow("far longer than the label") << kLongMessage;
+    }
+
+    void messageTextIsShownUnchanged()
+    {
+        QFETCH(QString, message);
+        ErrorMsg(message);
+        auto *window = NotifyWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->stMsg()->text(), message);
+        QCOMPARE(window->stMsg()->textFormat(), Qt::PlainText);
+        QVERIFY(window->stMsg()->wordWrap());
+        QCOMPARE(window->stMsg()->geometry(), QRect(80, 14, 287, 80));
+        QCOMPARE(window->size(), QSize(387, 146));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+
+    void longMessageNeedsMoreThanTheLabel()
+    {
+        // Guards the table above: the long row really would not fit, so it shows the label holds.
+        ErrorMsg(kLongMessage);
+        QVERIFY(NotifyWindow()->stMsg()->heightForWidth(287) > 80);
+    }
+
+    void messageWindowIsDismissedOnlyByOk()
+    {
+        ErrorMsg(QStringLiteral("x"));
+        const QPointer<class NotifyWindow> window = NotifyWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QVERIFY(window->btnOk()->isDefault());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->Canvas1()->focusPolicy(), Qt::NoFocus);
+
+        const QPoint offCentre = window->geometry().center()
+                                 - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 40, "centred on the main screen");
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        FlushDeletes();
+        QVERIFY(window.isNull());
+    }
+
+    void aboutShowsApplicationTexts()
+    {
+        auto *about = AboutWindow();
+        about->ShowModal();
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->stProgramName()->text(), QStringLiteral("Quorril"));
+        QCOMPARE(about->stVersion()->text(), QStringLiteral("Version 1.01"));
+        QCOMPARE(about->stCopyright()->text(), ProductInfo::kCopyright);
+        QCOMPARE(about->stEmail()->text(), QStringLiteral("support@larkspan.com"));
+        QCOMPARE(about->stURL()->text(), QStringLiteral("www.larkspan.com"));
+        QVERIFY(!about->Canvas1()->pixmap().isNull());
+        QCOMPARE(about->Canvas1()->focusPolicy(), Qt::NoFocus);
+
+        const QFont name = about->stProgramName()->font();
+        QVERIFY(name.bold());
+        QVERIFY(name.pointSizeF() > QApplication::font().pointSizeF());
+        for (QLabel *label : {about->stVersion(), about->stCopyright(), about->stEmail()}) {
+            QVERIFY(!label->font().bold());
+            QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF());
+        }
+        QVERIFY(about->stEmail()->font().underline());
+        QVERIFY(about->stURL()->font().underline());
+        QVERIFY(!about->stCopyright()->font().underline());
+        QCOMPARE(about->stEmail()->toolTip(),
+                 QStringLiteral("Open default email application to compose an email"));
+        QCOMPARE(about->stURL()->toolTip(),
+                 QStringLiteral("Open default web browser and go to applications' website"));
+        QCOMPARE(about->stURL()->cursor().shape(), Qt::PointingHandCursor);
+
+        QTest::mouseClick(about->btnOK(), Qt::LeftButton);
+        App()->MajorVersion = 2;
+        App()->MinorVersion = 3;
+        QCOMPARE(AboutWindow()->stVersion()->text(), QStringLiteral("Version 2.03"));
+    }
+
+    void versionText_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("minor zero is padded") << 1 << 0 << QStringLiteral("Version 1.00");
+        QTest::newRow("one-digit minor is padded") << 1 << 5 << QStringLiteral("Version 1.05");
+        QTest::newRow("two-digit minor as it is") << 1 << 10 << QStringLiteral("Version 1.10");
+        QTest::newRow("three-digit minor keeps all digits")
+            << 1 << 123 << QStringLiteral("Version 1.123");
+        QTest::newRow("major is never padded") << 2 << 3 << QStringLiteral("Version 2.03");
+        QTest::newRow("two-digit major") << 10 << 1 << QStringLiteral("Version 10.01");
+        QTest::newRow("negative minor keeps its sign before the zeros")
+            << 1 << -5 << QStringLiteral("Version 1.-05");
+    }
+
+    void versionText()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(QString, expected);
+        QCOMPARE(VersionText(major, minor), expected);
+    }
+
+    void aboutIgnoresReturnAndClosesOnOk()
+    {
+        const QPointer<class AboutWindow> about = AboutWindow();
+        about->ShowModal();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        const Qt::WindowFlags flags = about->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+
+        about->btnOK()->setFocus();
+        QTest::keyClick(about->btnOK(), Qt::Key_Return);
+        QTest::keyClick(about, Qt::Key_Return);
+        QTest::keyClick(about, Qt::Key_Enter);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->btnOK()->isDefault());
+
+        QTest::mouseClick(about->btnOK(), Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+        QVERIFY(AboutWindow() != about.data());
+        FlushDeletes();
+        QVERIFY(about.isNull());
+    }
+
+    void aboutCloseButtonEndsTheWindow()
+    {
+        const QPointer<class AboutWindow> about = AboutWindow();
+        about->ShowModal();
+        QVERIFY(about->close());
+        QVERIFY(AboutWindow() != about.data());
+        FlushDeletes();
+        QVERIFY(about.isNull());
+    }
+
+    void aboutIsCentredOnActiveWindow()
+    {
+        QWidget parent;
+        parent.setGeometry(120, 90, 500, 380);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowActive(&parent));
+        auto *about = AboutWindow();
+        QCOMPARE(about->parentWidget(), &parent);
+        about->ShowModal();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        const QPoint offCentre = about->geometry().center() - parent.geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4, "centred on its parent");
+    }
+
+    void aboutLinksOpenOnPress_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("e-mail address") << QStringLiteral("stEmail")
+                                        << QStringLiteral("mailto:support@larkspan.com");
+        QTest::newRow("web site") << QStringLiteral("stURL")
+                                  << QStringLiteral("https://www.larkspan.com");
+        QTest::newRow("program name") << QStringLiteral("stProgramName") << QString();
+        QTest::newRow("version") << QStringLiteral("stVersion") << QString();
+        QTest::newRow("copyright") << QStringLiteral("stCopyright") << QString();
+        QTest::newRow("icon") << QStringLiteral("Canvas1") << QString();
+        QTest::newRow("window background") << QString() << QString();
+    }
+
+    void aboutLinksOpenOnPress()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, opened);
+        auto *about = AboutWindow();
+        about->ShowModal();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QWidget *widget = target.isEmpty() ? about : about->findChild<QWidget *>(target);
+        QVERIFY(widget != nullptr);
+        const QPoint where = target.isEmpty() ? QPoint(300, 120) : widget->rect().center();
+        QVERIFY(about->childAt(widget->mapTo(about, where)) == (target.isEmpty() ? nullptr : widget));
+
+        const QStringList expected = opened.isEmpty() ? QStringList() : QStringList{opened};
+        QTest::mousePress(widget, Qt::LeftButton, {}, where);
+        QCOMPARE(m_recorder.opened, expected);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, where);
+        QCOMPARE(m_recorder.opened, expected);
+        QVERIFY(about->isVisible());
+    }
+
+    void aboutLinkAddresses()
+    {
+        // The mail link reads the label as it stands; the web link always opens the web site.
+        auto *about = AboutWindow();
+        about->ShowModal();
+        about->stEmail()->setText(QStringLiteral("help@example.org"));
+        about->stURL()->setText(QStringLiteral("elsewhere.example"));
+        QTest::mousePress(about->stEmail(), Qt::LeftButton);
+        QTest::mousePress(about->stURL(), Qt::LeftButton);
+        QCOMPARE(m_recorder.opened, QStringList({QStringLiteral("mailto:help@example.org"),
+                                                 QStringLiteral("https://www.larkspan.com")}));
+    }
+
+    void linkColourFollowsAppearance_data()
+    {
+        QTest::addColumn<bool>("darkAtOpen");
+        QTest::addColumn<bool>("darkNow");
+        QTest::newRow("light desktop") << false << false;
+        QTest::newRow("dark desktop") << true << true;
+        QTest::newRow("desktop turns dark while open") << false << true;
+        QTest::newRow("desktop turns light while open") << true << false;
+    }
+
+    void linkColourFollowsAppearance()
+    {
+        QFETCH(bool, darkAtOpen);
+        QFETCH(bool, darkNow);
+        PaletteScope scope;
+        QApplication::setPalette(DesktopPalette(darkAtOpen));
+        auto *about = AboutWindow();
+        about->ShowModal();
+        QApplication::setPalette(DesktopPalette(darkNow));
+
+        const QColor blue(0x00, 0x00, 0xFF);
+        for (QLabel *link : {about->stEmail(), about->stURL()}) {
+            const QColor colour = link->palette().color(QPalette::WindowText);
+            if (darkNow) {
+                QVERIFY(colour.lightness() > blue.lightness() + 40);
+                QVERIFY(colour.blue() > colour.red() && colour.blue() > colour.green());
+            } else {
+                QCOMPARE(colour, blue);
+            }
+        }
+        // The other texts keep the desktop's own text colour.
+        QCOMPARE(about->stCopyright()->palette().color(QPalette::WindowText),
+                 DesktopPalette(darkNow).color(QPalette::WindowText));
+    }
+
+    void textsFitTheirControls()
+    {
+        auto *about = AboutWindow();
+        about->ShowModal();
+        ErrorMsg(QStringLiteral("x"));
+        for (QLabel *label : {about->stProgramName(), about->stVersion(), about->stCopyright(),
+                              about->stEmail(), about->stURL()}) {
+            const QFontMetricsF metrics(label->font());
+            const QRect room = label->contentsRect();
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= room.width(), qPrintable(label->objectName()));
+            QVERIFY2(metrics.height() <= room.height(), qPrintable(label->objectName()));
+            QVERIFY2(about->rect().contains(label->geometry()), qPrintable(label->objectName()));
+        }
+        for (QPushButton *button : {about->btnOK(), NotifyWindow()->btnOk()}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QFontMetricsF metrics(button->font());
+            QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(),
+                     qPrintable(button->objectName()));
+            QVERIFY2(metrics.height() <= button->height(), qPrintable(button->objectName()));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    class App app(argc, argv);
+    app.MajorVersion = 1;
+    app.MinorVersion = 1;
+    TestDialogs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dialogs.moc"

@@ -1,0 +1,523 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prefs/SupPrefs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Points the preferences folder at a fresh temporary folder for the lifetime of one case.
+class ConfigFolder
+{
+public:
+    ConfigFolder()
+        : m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+          m_previous(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path()));
+    }
+    ~ConfigFolder()
+    {
+        if (m_hadPrevious)
+            qputenv("XDG_CONFIG_HOME", m_previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    ConfigFolder(const ConfigFolder &) = delete;
+    ConfigFolder &operator=(const ConfigFolder &) = delete;
+
+    QString path() const { return m_dir.path() + QStringLiteral("/config"); }
+    QString larkspan() const { return path() + QStringLiteral("/Larkspan"); }
+    // The test program's own name gives the file its name.
+    QString prefsFile() const { return larkspan() + QStringLiteral("/tst_sup_prefs.prefs"); }
+    QString tempRoot() const { return m_dir.path(); }
+
+    bool Write(const QByteArray &content) const
+    {
+        QDir().mkpath(larkspan());
+        QFile file(prefsFile());
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+    QByteArray Read() const
+    {
+        QFile file(prefsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_hadPrevious;
+    QByteArray m_previous;
+};
+
+// Everything below `root` as one comparable text: each entry's type, mode, inode, size and
+// modification time, and the bytes of every file that can be read. A replaced, rewritten or added
+// entry changes it.
+QString Snapshot(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(entry).constData(), &info) != 0)
+            continue;
+        QString line = entry.mid(root.size()) + QStringLiteral(" mode=%1 inode=%2 size=%3 mtime=%4.%5")
+                                                    .arg(info.st_mode, 0, 8)
+                                                    .arg(info.st_ino)
+                                                    .arg(info.st_size)
+                                                    .arg(info.st_mtim.tv_sec)
+                                                    .arg(info.st_mtim.tv_nsec);
+        QFile file(entry);
+        if (S_ISREG(info.st_mode) && file.open(QIODevice::ReadOnly))
+            line += QStringLiteral(" content=") + QString::fromLatin1(file.readAll().toHex());
+        entries << line;
+    }
+    entries.sort();
+    return entries.join(u'\n');
+}
+
+constexpr uid_t NobodyId = 65534;
+
+// The calls made by the failure cases; their results, one per line.
+QStringList CallsOnObstacle()
+{
+    QStringList results;
+    results << SupPrefs::GetPref(QStringLiteral("X"));
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("2"));
+    SupPrefs::PutPref(QStringLiteral("New"), QStringLiteral("v"));
+    results << SupPrefs::GetPref(QStringLiteral("X"));
+    results << (SupPrefs::PrefFileName().isEmpty() ? QStringLiteral("no name")
+                                                   : QStringLiteral("name"));
+    return results;
+}
+
+struct UnprivilegedRun
+{
+    enum { Done, CannotDropPrivileges, Crashed } outcome;
+    QStringList results;
+};
+
+// Root passes every permission check, so under root the calls run in a child process that has
+// become an ordinary user; otherwise they run right here.
+UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
+{
+    if (::geteuid() != 0)
+        return {UnprivilegedRun::Done, calls()};
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {UnprivilegedRun::CannotDropPrivileges, {}};
+    const pid_t child = ::fork();
+    if (child < 0)
+        return {UnprivilegedRun::CannotDropPrivileges, {}};
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)
+            ::_exit(3);
+        const QByteArray out = calls().join(u'\n').toUtf8();
+        qsizetype done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::write(channel[1], out.constData() + done, out.size() - done);
+            if (n <= 0)
+                ::_exit(4);
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray out;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        return {UnprivilegedRun::CannotDropPrivileges, {}};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {UnprivilegedRun::Crashed, {}};
+    return {UnprivilegedRun::Done, QString::fromUtf8(out).split(u'\n')};
+}
+
+enum class Obstacle {
+    LarkspanReadOnly,
+    LarkspanReadOnlyNoFile,
+    FileReadOnly,
+    FileWriteOnly,
+    LarkspanIsFile,
+    PrefsFileIsFolder,
+    ConfigReadOnlyNoLarkspan,
+};
+
+bool ChangeOwner(const QString &root)
+{
+    if (::geteuid() != 0)
+        return true;
+    QStringList entries{root};
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    for (const QString &entry : entries) {
+        if (::lchown(QFile::encodeName(entry).constData(), NobodyId, NobodyId) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool SetMode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// Builds the obstacle with the old file "X=1" where one fits; the modes are set after the owner
+// changes, so that they bind the unprivileged user.
+bool Prepare(const ConfigFolder &config, Obstacle obstacle)
+{
+    const QByteArray old("X=1\n");
+    bool ok = QDir().mkpath(config.path());
+    switch (obstacle) {
+    case Obstacle::LarkspanReadOnly:
+    case Obstacle::FileReadOnly:
+    case Obstacle::FileWriteOnly:
+        ok = ok && config.Write(old);
+        break;
+    case Obstacle::LarkspanReadOnlyNoFile:
+        ok = ok && QDir().mkpath(config.larkspan());
+        break;
+    case Obstacle::LarkspanIsFile: {
+        QFile file(config.larkspan());
+        ok = ok && file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
+        break;
+    }
+    case Obstacle::PrefsFileIsFolder: {
+        ok = ok && QDir().mkpath(config.prefsFile());
+        QFile file(config.prefsFile() + QStringLiteral("/keep"));
+        ok = ok && file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
+        break;
+    }
+    case Obstacle::ConfigReadOnlyNoLarkspan:
+        break;
+    }
+    ok = ok && SetMode(config.tempRoot(), 0755) && ChangeOwner(config.tempRoot());
+    switch (obstacle) {
+    case Obstacle::LarkspanReadOnly:
+    case Obstacle::LarkspanReadOnlyNoFile:
+        return ok && SetMode(config.larkspan(), 0555);
+    case Obstacle::FileReadOnly:
+        return ok && SetMode(config.prefsFile(), 0444);
+    case Obstacle::FileWriteOnly:
+        return ok && SetMode(config.prefsFile(), 0200);
+    case Obstacle::ConfigReadOnlyNoLarkspan:
+        return ok && SetMode(config.path(), 0555);
+    case Obstacle::LarkspanIsFile:
+    case Obstacle::PrefsFileIsFolder:
+        return ok;
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Obstacle)
+
+class TestSupPrefs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileLifecycle();
+    void getPref_data();
+    void getPref();
+    void putPref_data();
+    void putPref();
+    void largeFile_data();
+    void largeFile();
+    void prefBaseName_data();
+    void prefBaseName();
+    void fullDiskKeepsOldFile();
+    void obstacleKeepsOldFile_data();
+    void obstacleKeepsOldFile();
+};
+
+void TestSupPrefs::fileLifecycle()
+{
+    ConfigFolder config;
+    QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QString());
+    QCOMPARE(SupPrefs::PrefFileName(), QString());
+    QVERIFY2(QFileInfo(config.larkspan()).isDir(), "every call makes the folder");
+    QVERIFY2(!QFileInfo::exists(config.prefsFile()), "reading never creates the file");
+
+    QDir(config.larkspan()).removeRecursively();
+    QCOMPARE(SupPrefs::PrefFileName(), QString());
+    QVERIFY(QFileInfo(config.larkspan()).isDir());
+
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("-1"));
+    QCOMPARE(SupPrefs::PrefFileName(), QDir::toNativeSeparators(config.prefsFile()));
+    QCOMPARE(config.Read(), QByteArray("X=-1\n"));
+}
+
+void TestSupPrefs::getPref_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    const QString x = QStringLiteral("X");
+    QTest::newRow("value of the key") << QByteArray("A=1\nX=17.5\nB=2\n") << x << "17.5";
+    QTest::newRow("missing key") << QByteArray("A=1\n") << x << "";
+    QTest::newRow("empty file") << QByteArray() << x << "";
+    QTest::newRow("empty value") << QByteArray("X=\n") << x << "";
+    QTest::newRow("first of two equal keys wins") << QByteArray("X=1\nX=2\n") << x << "1";
+    QTest::newRow("value keeps a second =") << QByteArray("X=a=b=\n") << x << "a=b=";
+    QTest::newRow("line without = that is the key gives empty, later value unseen")
+        << QByteArray("A=1\nX\nX=2\n") << x << "";
+    QTest::newRow("line without = hides no other key") << QByteArray("noise\nX=2\n") << x << "2";
+    QTest::newRow("blank before = is part of the key") << QByteArray("X =1\n X=2\nX=3\n") << x
+                                                        << "3";
+    QTest::newRow("blank after = is part of the value") << QByteArray("X= 4 \n") << x << " 4 ";
+    QTest::newRow("letter case counts in keys") << QByteArray("x=1\nX=2\n") << x << "2";
+    QTest::newRow("CRLF line end is not part of the value") << QByteArray("A=1\r\nX=5\r\n") << x
+                                                             << "5";
+    QTest::newRow("lone CR inside a value stays") << QByteArray("X=5\r6\n") << x << "5\r6";
+    QTest::newRow("missing final line end") << QByteArray("A=1\nX=5") << x << "5";
+    QTest::newRow("blank lines are passed over") << QByteArray("\n\r\nX=5\n\n") << x << "5";
+    QTest::newRow("invalid UTF-8 in the value is replaced")
+        << QByteArray("X=a\xFF"
+                      "b\n")
+        << x << QStringLiteral("a\uFFFDb");
+    QTest::newRow("binary bytes in other lines") << QByteArrayLiteral("\x00\x01=\x02\xC3\nX=5\n")
+                                                 << x << "5";
+    QTest::newRow("UTF-8 key and value")
+        << QByteArray("Gr\xC3\xB6\xC3\x9F"
+                      "e=\xE2\x82\xAC"
+                      "5\n")
+        << QStringLiteral("Größe") << QStringLiteral("€5");
+    QTest::newRow("invalid UTF-8 key does not match the replacement character")
+        << QByteArray("\xFF=1\n") << QStringLiteral("\uFFFD") << "";
+    QTest::newRow("leading byte order mark is not part of the first key")
+        << QByteArray("\xEF\xBB\xBFX=5\n") << x << "5";
+}
+
+void TestSupPrefs::getPref()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    ConfigFolder config;
+    QVERIFY(config.Write(content));
+    QCOMPARE(SupPrefs::GetPref(key), expected);
+    QCOMPARE(config.Read(), content);
+}
+
+void TestSupPrefs::putPref_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    using Before = std::optional<QByteArray>;
+    const QString x = QStringLiteral("X");
+    const QString five = QStringLiteral("5");
+    QTest::newRow("missing file gets one line") << Before() << x << five << QByteArray("X=5\n");
+    QTest::newRow("empty file gets one line") << Before("") << x << five << QByteArray("X=5\n");
+    QTest::newRow("new key goes after the others")
+        << Before("A=1\nB=2\n") << x << five << QByteArray("A=1\nB=2\nX=5\n");
+    QTest::newRow("existing key changes where it stands")
+        << Before("A=1\nX=0\nB=2\n") << x << five << QByteArray("A=1\nX=5\nB=2\n");
+    QTest::newRow("only the first of two equal keys changes")
+        << Before("X=1\nA=2\nX=3\n") << x << five << QByteArray("X=5\nA=2\nX=3\n");
+    QTest::newRow("empty value ends the line at =")
+        << Before("X=0\n") << x << QString() << QByteArray("X=\n");
+    QTest::newRow("value with = is stored whole")
+        << Before("A=1\n") << x << QStringLiteral("a=b=") << QByteArray("A=1\nX=a=b=\n");
+    QTest::newRow("other line with = in its value is kept whole")
+        << Before("W=a=b\n") << x << five << QByteArray("W=a=b\nX=5\n");
+    QTest::newRow("line without = stays and the update happens")
+        << Before("A=1\nnoise\nX=0\n") << x << five << QByteArray("A=1\nnoise\nX=5\n");
+    QTest::newRow("line without = that is the key gets the value")
+        << Before("A=1\nX\nX=2\n") << x << five << QByteArray("A=1\nX=5\nX=2\n");
+    QTest::newRow("blank lines stay where they stand")
+        << Before("A=1\n\nB=2\n\n") << x << five << QByteArray("A=1\n\nB=2\n\nX=5\n");
+    QTest::newRow("keys are not trimmed")
+        << Before("X =1\n X=2\n") << x << five << QByteArray("X =1\n X=2\nX=5\n");
+    QTest::newRow("letter case counts in keys")
+        << Before("x=1\n") << x << five << QByteArray("x=1\nX=5\n");
+    QTest::newRow("value blanks are kept") << Before() << x << QStringLiteral(" 1 ")
+                                           << QByteArray("X= 1 \n");
+    QTest::newRow("CRLF lines are rewritten with LF")
+        << Before("A=1\r\nX=0\r\nB=2\r\n") << x << five << QByteArray("A=1\nX=5\nB=2\n");
+    QTest::newRow("missing final line end is added")
+        << Before("A=1\nB=2") << x << five << QByteArray("A=1\nB=2\nX=5\n");
+    QTest::newRow("last line without line end changes")
+        << Before("A=1\nX=0") << x << five << QByteArray("A=1\nX=5\n");
+    QTest::newRow("binary bytes in other lines are kept byte for byte")
+        << Before(QByteArrayLiteral("A=\xFF\xFE\n\x00\x01=\x80\r2\n")) << x << five
+        << QByteArrayLiteral("A=\xFF\xFE\n\x00\x01=\x80\r2\nX=5\n");
+    QTest::newRow("UTF-8 key and value")
+        << Before() << QStringLiteral("Größe") << QStringLiteral("€5")
+        << QByteArray("Gr\xC3\xB6\xC3\x9F"
+                      "e=\xE2\x82\xAC"
+                      "5\n");
+    QTest::newRow("invalid UTF-8 key is not the replacement character")
+        << Before("\xFF=1\n") << QStringLiteral("\uFFFD") << five
+        << QByteArray("\xFF=1\n\xEF\xBF\xBD=5\n");
+    QTest::newRow("leading byte order mark is dropped")
+        << Before("\xEF\xBB\xBFX=0\nA=1\n") << x << five << QByteArray("X=5\nA=1\n");
+}
+
+void TestSupPrefs::putPref()
+{
+    QFETCH(std::optional<QByteArray>, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    ConfigFolder config;
+    if (before)
+        QVERIFY(config.Write(*before));
+    SupPrefs::PutPref(key, value);
+    QCOMPARE(config.Read(), after);
+    QCOMPARE(SupPrefs::GetPref(key), value);
+}
+
+void TestSupPrefs::largeFile_data()
+{
+    QTest::addColumn<QByteArray>("head");
+
+    constexpr qsizetype Size = 10 * 1024 * 1024;
+    QByteArray lines;
+    lines.reserve(Size + 64);
+    for (int i = 0; lines.size() < Size; ++i)
+        lines += "Key" + QByteArray::number(i) + '=' + QByteArray(i % 40, 'v') + '\n';
+    QTest::newRow("many short lines") << lines;
+
+    QTest::newRow("one long line") << ("Long=" + QByteArray(Size, 'w') + '\n');
+
+    QByteArray noise(Size, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    noise += '\n';
+    QTest::newRow("binary noise") << noise;
+}
+
+void TestSupPrefs::largeFile()
+{
+    QFETCH(QByteArray, head);
+    ConfigFolder config;
+    QVERIFY(config.Write(head + "X=0\nTail=t\n"));
+    QCOMPARE(SupPrefs::GetPref(QStringLiteral("Tail")), QStringLiteral("t"));
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("5"));
+    SupPrefs::PutPref(QStringLiteral("Y"), QStringLiteral("6"));
+    QVERIFY(config.Read() == head + "X=5\nTail=t\nY=6\n");
+}
+
+void TestSupPrefs::prefBaseName_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("debug build for Windows") << "Quorril.Debug.exe" << "Quorril";
+    QTest::newRow("Windows") << "Quorril.exe" << "Quorril";
+    QTest::newRow("no suffix") << "Quorril" << "Quorril";
+    QTest::newRow("upper-case EXE") << "Quorril.EXE" << "Quorril";
+    QTest::newRow(".exe in the middle") << "Quo.exerril" << "Quorril";
+    QTest::newRow("every occurrence goes") << "Quorril.exe.exe.Debug.Debug" << "Quorril";
+    QTest::newRow("removals run in their order") << "Quorril.Deb.exeug" << "Quorril";
+    QTest::newRow("a removal does not look at its own result") << "Quorril.EX.EXEE"
+                                                               << "Quorril.EXE";
+    QTest::newRow("other letter cases stay") << "Quorril.Exe.debug" << "Quorril.Exe.debug";
+    QTest::newRow("Linux binary") << "quorril" << "quorril";
+}
+
+void TestSupPrefs::prefBaseName()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, expected);
+    QCOMPARE(SupPrefs::PrefBaseName(executable), expected);
+}
+
+// A write that runs out of room must not cost the user the settings already stored. The file
+// size limit stands in for a full disk.
+void TestSupPrefs::fullDiskKeepsOldFile()
+{
+    ConfigFolder config;
+    const QByteArray old("A=1\nX=0\n");
+    QVERIFY(config.Write(old));
+    const QString before = Snapshot(config.path());
+
+    rlimit previous = {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    SupPrefs::PutPref(QStringLiteral("X"), QString(100000, u'9'));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(Snapshot(config.path()), before);
+    QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QStringLiteral("0"));
+}
+
+void TestSupPrefs::obstacleKeepsOldFile_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString name = QStringLiteral("name");
+    const QString noName = QStringLiteral("no name");
+    QTest::newRow("Larkspan folder read-only")
+        << Obstacle::LarkspanReadOnly << QStringList{"1", "1", name};
+    QTest::newRow("Larkspan folder read-only, no file yet")
+        << Obstacle::LarkspanReadOnlyNoFile << QStringList{"", "", noName};
+    QTest::newRow("file read-only") << Obstacle::FileReadOnly << QStringList{"1", "1", name};
+    QTest::newRow("file write-only") << Obstacle::FileWriteOnly << QStringList{"", "", name};
+    QTest::newRow("Larkspan is a file") << Obstacle::LarkspanIsFile
+                                        << QStringList{"", "", noName};
+    QTest::newRow("preferences file is a folder")
+        << Obstacle::PrefsFileIsFolder << QStringList{"", "", name};
+    QTest::newRow("config folder read-only, no Larkspan")
+        << Obstacle::ConfigReadOnlyNoLarkspan << QStringList{"", "", noName};
+}
+
+void TestSupPrefs::obstacleKeepsOldFile()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(QStringList, expected);
+    ConfigFolder config;
+    // Lets the temporary folder be removed again, whatever the case left behind.
+    const auto restoreModes = qScopeGuard([&config] {
+        SetMode(config.path(), 0755);
+        SetMode(config.larkspan(), 0755);
+    });
+    QVERIFY(Prepare(config, obstacle));
+    const QString before = Snapshot(config.tempRoot());
+
+    const UnprivilegedRun run = RunUnprivileged(CallsOnObstacle);
+    if (run.outcome == UnprivilegedRun::CannotDropPrivileges)
+        QSKIP("running as root and unable to become an ordinary user (uid 65534)");
+    QVERIFY2(run.outcome == UnprivilegedRun::Done, "the calls did not return normally");
+    QCOMPARE(run.results, expected);
+    QCOMPARE(Snapshot(config.tempRoot()), before);
+}
+
+QTEST_GUILESS_MAIN(TestSupPrefs)
+#include "tst_sup_prefs.moc"
