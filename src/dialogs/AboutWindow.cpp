@@ -8,6 +8,7 @@
 #include "platform/ShowUrl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -200,18 +201,26 @@ void AboutWindow::FitTexts()
     setFixedSize(right + 20, height());
 }
 
+void AboutWindow::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        m_closed = true;
+}
+
+// accept() and reject() close a dialog without its closeEvent() being called.
+void AboutWindow::done(int result)
+{
+    m_closed = true;
+    QDialog::done(result);
+}
+
 class AboutWindow *AboutWindow()
 {
+    // A closed window lingers until its deferred deletion; it must never be handed out again.
     static QPointer<class AboutWindow> s_open;
-    if (s_open.isNull()) {
-        auto *window = new class AboutWindow(QApplication::activeWindow());
-        s_open = window;
-        // A closed window lingers until its deferred deletion; it must never be handed out again.
-        QObject::connect(window, &QDialog::finished, window, [window] {
-            if (s_open == window)
-                s_open.clear();
-        });
-    }
+    if (s_open.isNull() || s_open->IsClosed())
+        s_open = new class AboutWindow(QApplication::activeWindow());
     return s_open;
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QCloseEvent;
 class QEvent;
 class QLabel;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
 
     // Shows the window application-modal, centred on its parent, and returns at once.
     void ShowModal();
+    // True once the window has closed; it only waits for its deferred deletion then.
+    bool IsClosed() const { return m_closed; }
 
     bool stEmail_MouseDown();
     bool stURL_MouseDown();
@@ -36,6 +39,8 @@ public:
     void Event_Open();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -53,6 +58,7 @@ private:
     QLabel *m_stURL = nullptr;
     QLabel *m_Canvas1 = nullptr;
     QPushButton *m_btnOK = nullptr;
+    bool m_closed = false;
 };
 
 // The About window that is open now, or a new one (not yet shown) whose parent is the active

@@ -4,6 +4,7 @@
 
 #include "app/ProductInfo.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,17 +89,25 @@ void NotifyWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void NotifyWindow::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        m_closed = true;
+}
+
+// accept() and reject() close a dialog without its closeEvent() being called.
+void NotifyWindow::done(int result)
+{
+    m_closed = true;
+    QDialog::done(result);
+}
+
 class NotifyWindow *NotifyWindow()
 {
+    // A closed window lingers until its deferred deletion; it must never be handed out again.
     static QPointer<class NotifyWindow> s_open;
-    if (s_open.isNull()) {
-        auto *window = new class NotifyWindow;
-        s_open = window;
-        // A closed window lingers until its deferred deletion; it must never be handed out again.
-        QObject::connect(window, &QDialog::finished, window, [window] {
-            if (s_open == window)
-                s_open.clear();
-        });
-    }
+    if (s_open.isNull() || s_open->IsClosed())
+        s_open = new class NotifyWindow;
     return s_open;
 }

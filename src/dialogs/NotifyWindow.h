@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -24,11 +25,15 @@ public:
     // Shows the window modally and returns at once. A window that is already open is brought to
     // the front where it stands.
     void ShowModal();
+    // True once the window has closed; it only waits for its deferred deletion then.
+    bool IsClosed() const { return m_closed; }
 
     void btnOk_Action();
     void Event_Open();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -39,6 +44,7 @@ private:
     QPushButton *m_btnOk = nullptr;
     QLabel *m_stMsg = nullptr;
     QLabel *m_Canvas1 = nullptr;
+    bool m_closed = false;
 };
 
 // The message window that is open now, or a new one (not yet shown) when none is.

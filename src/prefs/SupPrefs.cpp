@@ -15,8 +15,9 @@
 
 // The file is handled as bytes: only the key of each line is compared (with the UTF-8 form of the
 // caller's key) and only the value that is asked for is decoded. Every line the call does not
-// change is written back exactly as it was read, whatever its bytes, apart from its line end: a
-// "\r" before the "\n" is dropped on reading, and every line is written with a single "\n".
+// change is written back exactly as it was read, whatever its bytes, apart from its line end:
+// any "\r" before the "\n" counts as line end (files edited on Windows), and every line is
+// written with a single "\n". A line thus reads the same before and after a rewrite.
 namespace {
 
 constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
@@ -64,7 +65,7 @@ template <typename Visitor> void ForEachLine(QByteArrayView content, Visitor vis
         if (end < 0)
             end = content.size();
         QByteArrayView line = content.sliced(start, end - start);
-        if (line.endsWith('\r'))
+        while (line.endsWith('\r'))
             line.chop(1);
         if (visit(line))
             return;
@@ -72,12 +73,10 @@ template <typename Visitor> void ForEachLine(QByteArrayView content, Visitor vis
     }
 }
 
-// A line's key is the text before its first "=", or the whole line when it has none. A blank line
-// is no entry and matches no key.
+// A line's key is the text before its first "=", or the whole line when it has none (a blank
+// line thus has the empty key, which no caller uses).
 bool LineHasKey(QByteArrayView line, QByteArrayView key)
 {
-    if (line.isEmpty())
-        return false;
     const qsizetype separator = line.indexOf('=');
     return (separator < 0 ? line : line.first(separator)) == key;
 }
@@ -141,7 +140,7 @@ void PutPref(const QString &key, const QString &value)
     rewritten.reserve(content->size() + entry.size() + 2);
     bool stored = false;
     ForEachLine(*content, [&](QByteArrayView line) {
-        if (!stored && line.contains('=') && LineHasKey(line, wanted)) {
+        if (!stored && LineHasKey(line, wanted)) {
             rewritten += entry;
             stored = true;
         } else {

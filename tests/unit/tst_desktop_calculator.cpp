@@ -27,7 +27,7 @@ constexpr char kMarkerVariable[] = "QUORRIL_LAUNCH_MARKER";
 
 QString FixturePath(const QString &relative)
 {
-    return QStringLiteral(QUORRIL_TESTS_DIR "/fixtures/launcher/") + relative;
+    return QStringLiteral(QUORRIL_SOURCE_DIR "/tests/fixtures/launcher/") + relative;
 }
 
 QStringList ReadLines(const QString &path)

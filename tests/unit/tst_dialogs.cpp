@@ -53,7 +53,8 @@ QPalette DesktopPalette(bool dark)
 {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, dark ? QColor(0x2A, 0x2A, 0x2A) : QColor(0xEF, 0xEF, 0xEF));
-    palette.setColor(QPalette::WindowText, dark ? QColor(0xF0, 0xF0, 0xF0) : QColor(0x00, 0x00, 0x00));
+    palette.setColor(QPalette::WindowText,
+                     dark ? QColor(0xF0, 0xF0, 0xF0) : QColor(0x00, 0x00, 0x00));
     return palette;
 }
 
@@ -74,8 +75,8 @@ template <typename Window> QList<Window *> OpenWindows()
 }
 
 const QString kLongMessage =
-    QStringLiteral("The application Calculator.app does not exist in the folder ")
-    + QStringLiteral("/very/long/folder/name ").repeated(60);
+    QStringLiteral("The application Calculator.app does not exist in the folder ") +
+    QStringLiteral("/very/long/folder/name ").repeated(60);
 
 } // namespace
 
@@ -233,8 +234,8 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->Canvas1()->focusPolicy(), Qt::NoFocus);
 
-        const QPoint offCentre = window->geometry().center()
-                                 - QGuiApplication::primaryScreen()->availableGeometry().center();
+        const QPoint offCentre = window->geometry().center() -
+                                 QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 40, "centred on the main screen");
 
         QTest::keyClick(window, Qt::Key_Escape);
@@ -358,8 +359,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("e-mail address") << QStringLiteral("stEmail")
-                                        << QStringLiteral("mailto:support@larkspan.com");
+        QTest::newRow("e-mail address")
+            << QStringLiteral("stEmail") << QStringLiteral("mailto:support@larkspan.com");
         QTest::newRow("web site") << QStringLiteral("stURL")
                                   << QStringLiteral("https://www.larkspan.com");
         QTest::newRow("program name") << QStringLiteral("stProgramName") << QString();
@@ -379,7 +380,8 @@ private Q_SLOTS:
         QWidget *widget = target.isEmpty() ? about : about->findChild<QWidget *>(target);
         QVERIFY(widget != nullptr);
         const QPoint where = target.isEmpty() ? QPoint(300, 120) : widget->rect().center();
-        QVERIFY(about->childAt(widget->mapTo(about, where)) == (target.isEmpty() ? nullptr : widget));
+        QVERIFY(about->childAt(widget->mapTo(about, where)) ==
+                (target.isEmpty() ? nullptr : widget));
 
         const QStringList expected = opened.isEmpty() ? QStringList() : QStringList{opened};
         QTest::mousePress(widget, Qt::LeftButton, {}, where);
@@ -421,6 +423,8 @@ private Q_SLOTS:
         auto *about = AboutWindow();
         about->ShowModal();
         QApplication::setPalette(DesktopPalette(darkNow));
+        // The desktop's palette change reaches the windows through the event loop.
+        QCoreApplication::sendPostedEvents();
 
         const QColor blue(0x00, 0x00, 0xFF);
         for (QLabel *link : {about->stEmail(), about->stURL()}) {
@@ -446,7 +450,8 @@ private Q_SLOTS:
                               about->stEmail(), about->stURL()}) {
             const QFontMetricsF metrics(label->font());
             const QRect room = label->contentsRect();
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= room.width(), qPrintable(label->objectName()));
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= room.width(),
+                     qPrintable(label->objectName()));
             QVERIFY2(metrics.height() <= room.height(), qPrintable(label->objectName()));
             QVERIFY2(about->rect().contains(label->geometry()), qPrintable(label->objectName()));
         }

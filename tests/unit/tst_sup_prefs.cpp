@@ -110,26 +110,28 @@ QStringList CallsOnObstacle()
 
 struct UnprivilegedRun
 {
-    enum { Done, CannotDropPrivileges, Crashed } outcome;
+    enum { Done, CannotDropPrivileges, Failed } outcome;
     QStringList results;
 };
 
-// Root passes every permission check, so under root the calls run in a child process that has
-// become an ordinary user; otherwise they run right here.
+// Runs the calls in a child process, so that a call that crashes or blocks fails its own case
+// only. Root passes every permission check, so under root the child first becomes an ordinary
+// user.
 UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
 {
-    if (::geteuid() != 0)
-        return {UnprivilegedRun::Done, calls()};
+    constexpr int CannotDrop = 3;
     int channel[2];
     if (::pipe(channel) != 0)
-        return {UnprivilegedRun::CannotDropPrivileges, {}};
+        return {UnprivilegedRun::Failed, {}};
     const pid_t child = ::fork();
     if (child < 0)
-        return {UnprivilegedRun::CannotDropPrivileges, {}};
+        return {UnprivilegedRun::Failed, {}};
     if (child == 0) {
         ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)
-            ::_exit(3);
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+            ::_exit(CannotDrop);
+        ::alarm(30);
         const QByteArray out = calls().join(u'\n').toUtf8();
         qsizetype done = 0;
         while (done < out.size()) {
@@ -149,10 +151,10 @@ UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotDrop)
         return {UnprivilegedRun::CannotDropPrivileges, {}};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {UnprivilegedRun::Crashed, {}};
+        return {UnprivilegedRun::Failed, {}};
     return {UnprivilegedRun::Done, QString::fromUtf8(out).split(u'\n')};
 }
 
@@ -163,6 +165,7 @@ enum class Obstacle {
     FileWriteOnly,
     LarkspanIsFile,
     PrefsFileIsFolder,
+    PrefsFileIsPipe,
     ConfigReadOnlyNoLarkspan,
 };
 
@@ -213,6 +216,10 @@ bool Prepare(const ConfigFolder &config, Obstacle obstacle)
         ok = ok && file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
         break;
     }
+    case Obstacle::PrefsFileIsPipe:
+        ok = ok && QDir().mkpath(config.larkspan()) &&
+             ::mkfifo(QFile::encodeName(config.prefsFile()).constData(), 0644) == 0;
+        break;
     case Obstacle::ConfigReadOnlyNoLarkspan:
         break;
     }
@@ -229,6 +236,7 @@ bool Prepare(const ConfigFolder &config, Obstacle obstacle)
         return ok && SetMode(config.path(), 0555);
     case Obstacle::LarkspanIsFile:
     case Obstacle::PrefsFileIsFolder:
+    case Obstacle::PrefsFileIsPipe:
         return ok;
     }
     return false;
@@ -364,7 +372,7 @@ void TestSupPrefs::putPref_data()
     QTest::newRow("value blanks are kept") << Before() << x << QStringLiteral(" 1 ")
                                            << QByteArray("X= 1 \n");
     QTest::newRow("CRLF lines are rewritten with LF")
-        << Before("A=1\r\nX=0\r\nB=2\r\n") << x << five << QByteArray("A=1\nX=5\nB=2\n");
+        << Before("A=1\r\nX=0\r\nB=2\r\r\n") << x << five << QByteArray("A=1\nX=5\nB=2\n");
     QTest::newRow("missing final line end is added")
         << Before("A=1\nB=2") << x << five << QByteArray("A=1\nB=2\nX=5\n");
     QTest::newRow("last line without line end changes")
@@ -494,6 +502,8 @@ void TestSupPrefs::obstacleKeepsOldFile_data()
                                         << QStringList{"", "", noName};
     QTest::newRow("preferences file is a folder")
         << Obstacle::PrefsFileIsFolder << QStringList{"", "", name};
+    QTest::newRow("preferences file is a pipe nobody writes to")
+        << Obstacle::PrefsFileIsPipe << QStringList{"", "", name};
     QTest::newRow("config folder read-only, no Larkspan")
         << Obstacle::ConfigReadOnlyNoLarkspan << QStringList{"", "", noName};
 }
@@ -514,7 +524,7 @@ void TestSupPrefs::obstacleKeepsOldFile()
     const UnprivilegedRun run = RunUnprivileged(CallsOnObstacle);
     if (run.outcome == UnprivilegedRun::CannotDropPrivileges)
         QSKIP("running as root and unable to become an ordinary user (uid 65534)");
-    QVERIFY2(run.outcome == UnprivilegedRun::Done, "the calls did not return normally");
+    QVERIFY2(run.outcome == UnprivilegedRun::Done, "the calls crashed or blocked");
     QCOMPARE(run.results, expected);
     QCOMPARE(Snapshot(config.tempRoot()), before);
 }

@@ -156,8 +156,9 @@ void TestText::val_data()
         << kHalfwayAboveOne + Repeat(u"0", 2000) << 1.0;
     QTest::newRow("tie decided by a digit 2000 places later")
         << kHalfwayAboveOne + Repeat(u"0", 2000) + QStringLiteral("1") << std::nextafter(1.0, 2.0);
+    // The same tie written a thousand times larger, grouped, and scaled back by the exponent.
     QTest::newRow("grouped, tie decided 2000 places later, exponent")
-        << QStringLiteral("1,000") + kHalfwayAboveOne.mid(1) + Repeat(u"0", 2000) +
+        << QStringLiteral("1,000.") + kHalfwayAboveOne.mid(5) + Repeat(u"0", 2000) +
                QStringLiteral("1e-3")
         << std::nextafter(1.0, 2.0);
 }
@@ -275,6 +276,8 @@ void TestText::formatResult_data()
     // trillion its last digits are noise, next to 1 they are real.
     QTest::newRow("digits below a small scale count")
         << 1.0049999999 << 1.0 << none << QStringLiteral("1.00");
+    QTest::newRow("fifteenth significant digit still counts")
+        << 1.00499999999995 << 1.0 << none << QStringLiteral("1.00");
     QTest::newRow("digits below a large scale are noise")
         << 1.0049999999 << 1e12 << none << QStringLiteral("1.01");
     QTest::newRow("largest fixed")

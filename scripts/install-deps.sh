@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Larkspan
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Installs what a fresh Debian 12 machine lacks to build Quorril (and, with --test, to run its
+# tests, with --headless what a virtual display needs). Asks no questions; uses sudo when not root. Installs nothing that is already there.
+set -euo pipefail
+
+build_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libglib2.0-dev
+    # the X11 platform plugin and a font, so the window can show at all
+    qt6-qpa-plugins fonts-dejavu-core
+)
+# what the run command needs to show the window on a virtual display when there is no display
+headless_packages=(xvfb xauth xdotool imagemagick)
+test_packages=(
+    "${headless_packages[@]}" xclip x11-utils
+    desktop-file-utils appstream librsvg2-bin
+    clang libclang-rt-14-dev util-linux
+)
+
+packages=("${build_packages[@]}")
+case "${1:-}" in
+--test) packages+=("${test_packages[@]}") ;;
+--headless) packages+=("${headless_packages[@]}") ;;
+esac
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "These Debian packages are missing and sudo is not available: ${missing[*]}" >&2
+        echo "Install them as root, then run this again." >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -1,0 +1,401 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator window: its controls, the button rule, Return handling, Clear, copying a result,
+// the single window and the reopen request.
+#include "AppTestMain.h"
+
+#include "calc/MainWindow.h"
+#include "calc/ResultLabel.h"
+#include "prefs/SupPrefs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_config;
+
+    // A window restored from an empty preferences file: both fields empty, nothing calculated.
+    class MainWindow *OpenBlankWindow()
+    {
+        SupPrefs::PutPref(QStringLiteral("What"), QString());
+        SupPrefs::PutPref(QStringLiteral("Value"), QString());
+        auto *window = MainWindow();
+        window->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
+        return window;
+    }
+
+    static void Fill(class MainWindow *window, const QString &percent, const QString &value)
+    {
+        window->edPercent()->setText(percent);
+        window->edValue()->setText(value);
+    }
+
+    static void PressOn(QWidget *widget)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, {}, widget->rect().center());
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    }
+
+    void cleanup()
+    {
+        QApplication::closeAllWindows();
+        FlushDeletes();
+    }
+
+    void freshWindowHasItsControlsInPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("% of") << "StaticText1" << "QLabel" << QRect(127, 14, 36, 20) << "% of";
+        QTest::newRow("percent field") << "edPercent" << "QLineEdit" << QRect(71, 13, 50, 22) << "";
+        QTest::newRow("value field") << "edValue" << "QLineEdit" << QRect(162, 13, 89, 22) << "";
+        QTest::newRow("increased") << "stPlus" << "ResultLabel" << QRect(234, 76, 119, 20) << "";
+        QTest::newRow("decreased") << "stMinus" << "ResultLabel" << QRect(234, 108, 119, 20) << "";
+        QTest::newRow("Calculate") << "btnCalc" << "QPushButton" << QRect(263, 14, 90, 20)
+                                   << "Calculate";
+        QTest::newRow("Clear") << "btnClear" << "QPushButton" << QRect(20, 108, 59, 20) << "Clear";
+        QTest::newRow("amount") << "stAmount" << "ResultLabel" << QRect(234, 44, 119, 20) << "";
+        QTest::newRow("What is") << "StaticText2" << "QLabel" << QRect(20, 13, 47, 20) << "What is";
+    }
+    void freshWindowHasItsControlsInPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        auto *window = OpenBlankWindow();
+        auto *control = window->centralWidget()->findChild<QWidget *>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->metaObject()->className(), kind);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->property("text").toString(), text);
+    }
+
+    void freshWindowState()
+    {
+        auto *window = OpenBlankWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quorril"));
+        QCOMPARE(window->centralWidget()->size(), QSize(373, 149));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->stAmount()->text().isEmpty());
+        QVERIFY(window->stPlus()->text().isEmpty());
+        QVERIFY(window->stMinus()->text().isEmpty());
+        QVERIFY(window->stClick()->isHidden());
+        QVERIFY(window->btnCalc()->isEnabled());
+        QVERIFY(!window->btnClear()->isEnabled());
+        QVERIFY(!window->btnCalc()->isDefault() && !window->btnCalc()->autoDefault());
+    }
+
+    void buttonsFollowTheFields_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("calculate");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("both empty") << "" << "" << false << false;
+        QTest::newRow("percent only") << "15" << "" << false << true;
+        QTest::newRow("value only") << "" << "200" << false << true;
+        QTest::newRow("both filled") << "15" << "200" << true << true;
+        QTest::newRow("a blank counts as filled") << " " << " " << true << true;
+        QTest::newRow("letters count as filled") << "abc" << "x" << true << true;
+    }
+    void buttonsFollowTheFields()
+    {
+        QFETCH(QString, percent);
+        QFETCH(QString, value);
+        QFETCH(bool, calculate);
+        QFETCH(bool, clear);
+        auto *window = OpenBlankWindow();
+        // Pass through another state first so both fields really change.
+        Fill(window, QStringLiteral("1"), QStringLiteral("1"));
+        Fill(window, percent, value);
+        QCOMPARE(window->btnCalc()->isEnabled(), calculate);
+        QCOMPARE(window->btnClear()->isEnabled(), clear);
+        QCOMPARE(window->miCalculate()->isEnabled(), calculate);
+        QCOMPARE(window->miClear()->isEnabled(), clear);
+    }
+
+    void calculateShowsTheThreeResults()
+    {
+        auto *window = OpenBlankWindow();
+        Fill(window, QStringLiteral("10"), QStringLiteral("12345.6"));
+        QTest::mouseClick(window->btnCalc(), Qt::LeftButton);
+        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 1,234.56"));
+        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 13580.16"));
+        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 11111.04"));
+        QVERIFY(window->stClick()->isVisible());
+
+        // Editing afterwards leaves the results and the hint as they were.
+        QTest::keyClicks(window->edValue(), QStringLiteral("9"));
+        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 1,234.56"));
+        QVERIFY(window->stClick()->isVisible());
+    }
+
+    void returnMovesOnThenCalculates()
+    {
+        auto *window = OpenBlankWindow();
+        window->edPercent()->setFocus();
+        QTest::keyClicks(window->edPercent(), QStringLiteral("15"));
+        QTest::keyClick(window->edPercent(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window->edValue());
+        QVERIFY2(window->stAmount()->text().isEmpty(), "Return in the percent field calculates nothing");
+
+        QTest::keyClicks(window->edValue(), QStringLiteral("200"));
+        QTest::keyClick(window->edValue(), Qt::Key_Return);
+        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 30.00"));
+        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 230.00"));
+        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 170.00"));
+        QCOMPARE(window->edPercent()->text(), QStringLiteral("15"));
+    }
+
+    void enterInTheValueFieldCalculatesEvenWhenCalculateIsDisabled_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterInTheValueFieldCalculatesEvenWhenCalculateIsDisabled()
+    {
+        QFETCH(int, key);
+        auto *window = OpenBlankWindow();
+        Fill(window, QString(), QStringLiteral("119.99"));
+        QVERIFY(!window->btnCalc()->isEnabled());
+        QTest::keyClick(window->edValue(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 0.00"));
+        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 119.99"));
+        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 119.99"));
+    }
+
+    void tabMovesFromPercentToValueWithoutTyping()
+    {
+        auto *window = OpenBlankWindow();
+        window->edPercent()->setFocus();
+        QTest::keyClick(window->edPercent(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->edValue());
+        QVERIFY(window->edPercent()->text().isEmpty());
+        QVERIFY(window->edValue()->text().isEmpty());
+    }
+
+    void clearEmptiesEverything_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Clear button") << false;
+        QTest::newRow("Clear menu item") << true;
+    }
+    void clearEmptiesEverything()
+    {
+        QFETCH(bool, fromMenu);
+        auto *window = OpenBlankWindow();
+        Fill(window, QStringLiteral("15"), QStringLiteral("200"));
+        window->Calc();
+        window->btnCalc()->setFocus();
+        if (fromMenu)
+            window->miClear()->trigger();
+        else
+            QTest::mouseClick(window->btnClear(), Qt::LeftButton);
+        QVERIFY(window->edPercent()->text().isEmpty());
+        QVERIFY(window->edValue()->text().isEmpty());
+        QVERIFY(window->stAmount()->text().isEmpty());
+        QVERIFY(window->stPlus()->text().isEmpty());
+        QVERIFY(window->stMinus()->text().isEmpty());
+        QVERIFY(window->stClick()->isHidden());
+        QVERIFY(!window->btnCalc()->isEnabled());
+        QVERIFY(!window->btnClear()->isEnabled());
+        QVERIFY(!window->miCalculate()->isEnabled());
+        QVERIFY(!window->miClear()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), window->edPercent());
+    }
+
+    void menuCalculateMatchesTheButton()
+    {
+        auto *window = OpenBlankWindow();
+        Fill(window, QStringLiteral("21"), QStringLiteral("-19.99"));
+        window->miCalculate()->trigger();
+        const QStringList fromMenu{window->stAmount()->text(), window->stPlus()->text(),
+                                   window->stMinus()->text()};
+        window->ClearFields();
+        Fill(window, QStringLiteral("21"), QStringLiteral("-19.99"));
+        QTest::mouseClick(window->btnCalc(), Qt::LeftButton);
+        QCOMPARE(fromMenu, (QStringList{window->stAmount()->text(), window->stPlus()->text(),
+                                        window->stMinus()->text()}));
+        QCOMPARE(fromMenu.first(), QStringLiteral("= -4.20"));
+    }
+
+    void pressOnAResultCopiesItsNumber_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("amount") << "15" << "200" << "stAmount" << "30.00";
+        QTest::newRow("increased") << "15" << "200" << "stPlus" << "230.00";
+        QTest::newRow("decreased") << "15" << "200" << "stMinus" << "170.00";
+        QTest::newRow("grouped amount as shown") << "10" << "12345.6" << "stAmount" << "1,234.56";
+        QTest::newRow("negative amount keeps its sign") << "25" << "-20" << "stAmount" << "-5.00";
+        QTest::newRow("negative increased keeps its sign") << "25" << "-20" << "stPlus" << "-25.00";
+        QTest::newRow("negative decreased keeps its sign") << "150" << "200" << "stMinus" << "-100.00";
+        QTest::newRow("scientific form whole") << "10" << "12345678901234567" << "stAmount"
+                                               << "1.23457e15";
+        QTest::newRow("overflow whole") << "100" << "1e308" << "stPlus" << "overflow";
+    }
+    void pressOnAResultCopiesItsNumber()
+    {
+        QFETCH(QString, percent);
+        QFETCH(QString, value);
+        QFETCH(QString, label);
+        QFETCH(QString, copied);
+        auto *window = OpenBlankWindow();
+        Fill(window, percent, value);
+        window->Calc();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        auto *result = window->findChild<QLabel *>(label);
+        // The copy happens on the press itself.
+        QTest::mousePress(result, Qt::LeftButton, {}, result->rect().center());
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QTest::mouseRelease(result, Qt::LeftButton, {}, result->rect().center());
+    }
+
+    void pressesElsewhereCopyNothing()
+    {
+        auto *window = OpenBlankWindow();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        // Empty results before any calculation.
+        for (QWidget *result : {static_cast<QWidget *>(window->stAmount()),
+                                static_cast<QWidget *>(window->stPlus()),
+                                static_cast<QWidget *>(window->stMinus())})
+            PressOn(result);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        Fill(window, QStringLiteral("15"), QStringLiteral("200"));
+        window->Calc();
+        for (QWidget *other : {static_cast<QWidget *>(window->stClick()),
+                               static_cast<QWidget *>(window->StaticText1()),
+                               static_cast<QWidget *>(window->StaticText2()),
+                               static_cast<QWidget *>(window->edPercent()),
+                               static_cast<QWidget *>(window->edValue())})
+            PressOn(other);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void oneWindowAtATimeAndNeverReused()
+    {
+        auto *first = OpenBlankWindow();
+        QCOMPARE(MainWindow(), first);
+        QPointer<QWidget> closed = first;
+        first->close();
+        auto *second = MainWindow();
+        QVERIFY(second != closed.data());
+        FlushDeletes();
+        QVERIFY2(closed.isNull(), "a closed window is released");
+        QCOMPARE(MainWindow(), second);
+        QCOMPARE(second->windowTitle(), QStringLiteral("Quorril"));
+    }
+
+    void reopenRequest_data()
+    {
+        QTest::addColumn<QString>("eventClass");
+        QTest::addColumn<QString>("eventID");
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("reopen") << "aevt" << "rapp" << true;
+        QTest::newRow("open application") << "aevt" << "oapp" << false;
+        QTest::newRow("other class") << "misc" << "rapp" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+    void reopenRequest()
+    {
+        QFETCH(QString, eventClass);
+        QFETCH(QString, eventID);
+        QFETCH(bool, handled);
+
+        // With the window open: the same window, not restored again.
+        auto *open = OpenBlankWindow();
+        open->edPercent()->setText(QStringLiteral("typed"));
+        open->showMinimized();
+        QCOMPARE(App()->Event_HandleAppleEvent(nullptr, eventClass, eventID), handled);
+        QCOMPARE(MainWindow(), open);
+        QCOMPARE(open->edPercent()->text(), QStringLiteral("typed"));
+        QCOMPARE(open->isMinimized(), !handled);
+
+        // With the window closed: only the reopen request makes a new one, restored from what
+        // the closed one saved.
+        open->close();
+        FlushDeletes();
+        const int windowsBefore = QApplication::topLevelWidgets().size();
+        QCOMPARE(App()->Event_HandleAppleEvent(nullptr, eventClass, eventID), handled);
+        const auto windows = QApplication::topLevelWidgets();
+        const auto isCalculator = [](QWidget *w) { return qobject_cast<class MainWindow *>(w); };
+        const bool reopened = std::any_of(windows.begin(), windows.end(), isCalculator);
+        QCOMPARE(reopened, handled);
+        if (handled) {
+            QCOMPARE(MainWindow()->edPercent()->text(), QStringLiteral("typed"));
+            QVERIFY(MainWindow()->isVisible());
+        } else {
+            QCOMPARE(windows.size(), windowsBefore);
+        }
+    }
+
+    void versionData()
+    {
+        QCOMPARE(App()->MajorVersion, 1);
+        QCOMPARE(App()->MinorVersion, 1);
+        QCOMPARE(App()->BugVersion, 0);
+        QCOMPARE(App()->StageCode, 3);
+        QCOMPARE(App()->NonReleaseVersion, 0);
+        QVERIFY(App()->LongVersion.isEmpty() && App()->ShortVersion.isEmpty()
+                && App()->PackageInfo.isEmpty());
+        QVERIFY(App()->IsEventImplemented(QStringLiteral("Open")));
+        QVERIFY(App()->IsEventImplemented(QStringLiteral("HandleAppleEvent")));
+        QVERIFY(!App()->IsEventImplemented(QStringLiteral("OpenDocument")));
+        QVERIFY(!App()->quitOnLastWindowClosed());
+    }
+
+    void firstRunDefaultsReachTheFirstWindow()
+    {
+        QVERIFY(SupPrefs::PrefFileName().isEmpty());
+        App()->Event_Open();
+        auto *window = MainWindow();
+        QCOMPARE(window->edPercent()->text(), QStringLiteral("17.5"));
+        QCOMPARE(window->edValue()->text(), QStringLiteral("119.99"));
+        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 21.00"));
+        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 140.99"));
+        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 98.99"));
+        QVERIFY(window->stClick()->isVisible());
+        QVERIFY(!window->FirstTimeShow);
+    }
+
+    void anExistingFileIsNeverResetToTheDefaults()
+    {
+        SupPrefs::PutPref(QStringLiteral("Value"), QStringLiteral("50"));
+        App()->Event_Open();
+        QCOMPARE(SupPrefs::GetPref(QStringLiteral("What")), QString());
+        QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QString());
+        auto *window = MainWindow();
+        QVERIFY(window->edPercent()->text().isEmpty());
+        QVERIFY2(window->stAmount()->text().isEmpty(), "nothing is calculated with one input");
+    }
+};
+
+QUORRIL_APP_TEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

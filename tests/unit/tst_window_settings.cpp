@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The remembered window: where a new window opens for a stored position, what closing it stores.
+// Runs on one fixed 1440 x 877 offscreen screen without window frames.
+#include "app/App.h"
+#include "app/Startup.h"
+#include "calc/MainWindow.h"
+#include "calc/ResultLabel.h"
+#include "prefs/SupPrefs.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestWindowSettings : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_config;
+
+    static void Store(const QString &key, const QString &value)
+    {
+        if (!value.isNull())
+            SupPrefs::PutPref(key, value);
+    }
+
+    static QByteArray FileContent()
+    {
+        QFile file(SupPrefs::PrefFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void CloseAll()
+    {
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1440, 877));
+    }
+
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    }
+
+    void cleanup() { CloseAll(); }
+
+    void firstRunOpensCentredWithTheExample()
+    {
+        App()->Event_Open();
+        QCOMPARE(FileContent(), QByteArray("X=-1\nY=-1\nWhat=17.5\nValue=119.99\n"));
+        auto *window = MainWindow();
+        QCOMPARE(window->width(), 373);
+        // 1440 / 2 - 373 / 2 = 533.5, truncated.
+        QCOMPARE(window->pos().x(), 533);
+        QCOMPARE(window->pos().y(), int(877 / 2.0 - window->height() / 2.0));
+        QCOMPARE(window->edPercent()->text(), QStringLiteral("17.5"));
+    }
+
+    void storedPositionIsTestedAgainstTheScreen_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top"); // -1: centred vertically
+        QTest::newRow("a plain position") << "100" << "200" << 100 << 200;
+        QTest::newRow("-1 means no position") << "-1" << "-1" << 533 << -1;
+        QTest::newRow("-0.5 truncates to 0, on screen") << "-0.5" << "0" << 0 << 0;
+        QTest::newRow("a fraction truncates") << "100.9" << "50.99" << 100 << 50;
+        QTest::newRow("left equal to the available width is kept") << "1440" << "877" << 1440 << 877;
+        QTest::newRow("one more is centred, per axis") << "1441" << "10" << 533 << 10;
+        QTest::newRow("below the screen is centred") << "10" << "878" << 10 << -1;
+        QTest::newRow("missing Y centres only vertically") << "300" << QString() << 300 << -1;
+        QTest::newRow("empty X centres only horizontally") << "" << "20" << 533 << 20;
+        QTest::newRow("huge X is unusable") << "1e300" << "20" << 533 << 20;
+        QTest::newRow("infinite Y is unusable") << "20" << "-1e999" << 20 << -1;
+        QTest::newRow("2^31 is unusable") << "2147483648" << "20" << 533 << 20;
+        QTest::newRow("text that is no number reads as 0") << "abc" << "abc" << 0 << 0;
+        QTest::newRow("grouped digits read back") << "1,200" << "3e2" << 1200 << 300;
+    }
+    void storedPositionIsTestedAgainstTheScreen()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        Store(QStringLiteral("X"), x);
+        Store(QStringLiteral("Y"), y);
+        auto *window = MainWindow();
+        const int centredTop = int(877 / 2.0 - window->height() / 2.0);
+        QCOMPARE(window->pos(), QPoint(left, top == -1 ? centredTop : top));
+    }
+
+    void restoreFillsAndCalculatesOnlyWhenBothAreStored_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("both stored") << "15" << "200" << "= 30.00";
+        QTest::newRow("empty percent stored") << "" << "200" << "";
+        QTest::newRow("value missing") << "15" << QString() << "";
+        QTest::newRow("text that is no number is calculated as 0") << "abc" << "100" << "= 0.00";
+        QTest::newRow("a value holding = comes back whole") << "5" << "1=2" << "= 0.05";
+    }
+    void restoreFillsAndCalculatesOnlyWhenBothAreStored()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, value);
+        QFETCH(QString, amount);
+        Store(QStringLiteral("What"), what);
+        Store(QStringLiteral("Value"), value);
+        auto *window = MainWindow();
+        QCOMPARE(window->edPercent()->text(), what.isNull() ? QString() : what);
+        QCOMPARE(window->edValue()->text(), value.isNull() ? QString() : value);
+        QCOMPARE(window->stAmount()->text(), amount);
+    }
+
+    void closingStoresPositionAndInputs()
+    {
+        App()->Event_Open();
+        auto *window = MainWindow();
+        window->move(123, 45);
+        window->edPercent()->setText(QString());
+        window->edValue()->setText(QStringLiteral(" 7 = x "));
+        window->close();
+        QCOMPARE(FileContent(), QByteArray("X=123\nY=45\nWhat=\nValue= 7 = x \n"));
+
+        // The next window opens there, with exactly those texts.
+        auto *next = MainWindow();
+        QCOMPARE(next->pos(), QPoint(123, 45));
+        QCOMPARE(next->edPercent()->text(), QString());
+        QCOMPARE(next->edValue()->text(), QStringLiteral(" 7 = x "));
+    }
+
+    void quitSavesOnce()
+    {
+        auto *window = MainWindow();
+        window->move(10, 20);
+        QSignalSpy destroyed(window, &QObject::destroyed);
+        App::Quit();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(destroyed.size(), 1);
+        QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QStringLiteral("10"));
+        // A second close of the same (already closed) window stores nothing again.
+        SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("marker"));
+        QApplication::closeAllWindows();
+        QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QStringLiteral("marker"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" QUORRIL_TESTS_DIR "/screen-1440x877.json");
+    class App app(argc, argv);
+    Startup::NewAppInstance(app);
+    TestWindowSettings testObject;
+    return QTest::qExec(&testObject, argc, argv);
+}
+
+#include "tst_window_settings.moc"
