@@ -115,6 +115,8 @@ QAction *MenuBar1::AddItem(const QString &menuName, const QString &name, const Q
     action->setObjectName(name);
     action->setVisible(true);
     action->setShortcut(QKeySequence(shortcut));
+    // Only About and Quit may move to a platform's application menu; never guess from the text.
+    action->setMenuRole(QAction::NoRole);
     Menu(menuName)->addAction(action);
     return action;
 }

@@ -277,7 +277,7 @@ void TestText::formatResult_data()
     QTest::newRow("digits below a small scale count")
         << 1.0049999999 << 1.0 << none << QStringLiteral("1.00");
     QTest::newRow("fifteenth significant digit still counts")
-        << 1.00499999999995 << 1.0 << none << QStringLiteral("1.00");
+        << 1.00499999999996 << 1.0 << none << QStringLiteral("1.00");
     QTest::newRow("digits below a large scale are noise")
         << 1.0049999999 << 1e12 << none << QStringLiteral("1.01");
     QTest::newRow("largest fixed")

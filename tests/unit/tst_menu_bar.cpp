@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar as the window shows it, the enabling of Calculate and Clear, and the commands.
+#include "AppTestMain.h"
+
+#include "calc/MainWindow.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/NotifyWindow.h"
+#include "menus/MenuBar1.h"
+#include "prefs/SupPrefs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Stands in for the browser and mail client.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void Open(const QUrl &url) { opened.append(url); }
+};
+
+QString Describe(QAction *action)
+{
+    if (action->isSeparator())
+        return action->objectName() + QStringLiteral("|-");
+    return QStringList{action->objectName(), action->text(),
+                       action->shortcut().toString(QKeySequence::PortableText)}
+        .join(u'|');
+}
+} // namespace
+
+class TestMenuBar : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+    UrlRecorder m_urls;
+
+    class MainWindow *Window()
+    {
+        auto *window = MainWindow();
+        window->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
+        return window;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_urls, "Open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    }
+
+    void cleanup()
+    {
+        QApplication::closeAllWindows();
+        FlushDeletes();
+        m_urls.opened.clear();
+    }
+
+    void theWindowShowsTheWholeBar_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("File") << "FileMenu|&File|"
+                              << QStringList{"FileQuit|&Quit|Ctrl+Q", "FileAbout|About|",
+                                             "miCalculate|Calculate|", "miClear|Clear|",
+                                             "UntitledSeparator|-",
+                                             "miLaunch|Launch Calculator app|Ctrl+L"};
+        QTest::newRow("Edit") << "EditMenu|&Edit|"
+                              << QStringList{"EditUndo|&Undo|Ctrl+Z", "UntitledMenu1|-",
+                                             "EditCut|Cu&t|Ctrl+X", "EditCopy|&Copy|Ctrl+C",
+                                             "EditPaste|&Paste|Ctrl+V", "EditClear|&Delete|",
+                                             "UntitledMenu0|-", "EditSelectAll|Select &All|Ctrl+A"};
+        QTest::newRow("Help") << "miHelp|Help|" << QStringList{"miManual|User manual|"};
+    }
+    void theWindowShowsTheWholeBar()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, items);
+        const QList<QAction *> titles = Window()->menuBar()->actions();
+        QCOMPARE(titles.size(), 3);
+        const int position = QStringList{"File", "Edit", "Help"}.indexOf(QTest::currentDataTag());
+        QAction *titleAction = titles.at(position);
+        QCOMPARE(Describe(titleAction), title);
+        QStringList shown;
+        for (QAction *item : titleAction->menu()->actions()) {
+            QVERIFY(item->isVisible());
+            shown << Describe(item);
+        }
+        QCOMPARE(shown, items);
+    }
+
+    void specialItemsCarryTheirRoles()
+    {
+        auto *window = Window();
+        QCOMPARE(window->FileAbout()->menuRole(), QAction::AboutRole);
+        QCOMPARE(window->FileQuit()->menuRole(), QAction::QuitRole);
+        QCOMPARE(window->miCalculate()->menuRole(), QAction::NoRole);
+    }
+
+    void everyWindowSharesTheSameItems()
+    {
+        auto *first = Window();
+        QAction *calculate = first->miCalculate();
+        QCOMPARE(calculate, MenuBar1()->Item(QStringLiteral("miCalculate")));
+        first->close();
+        FlushDeletes();
+        QCOMPARE(Window()->miCalculate(), calculate);
+    }
+
+    void fileMenuOpensWithCalculateAndClearCurrent_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("calculate");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("both empty") << "" << "" << false << false;
+        QTest::newRow("only the percent") << "5" << "" << false << true;
+        QTest::newRow("only the value") << "" << "5" << false << true;
+        QTest::newRow("blanks") << " " << " " << true << true;
+        QTest::newRow("letters") << "abc" << "def" << true << true;
+    }
+    void fileMenuOpensWithCalculateAndClearCurrent()
+    {
+        QFETCH(QString, percent);
+        QFETCH(QString, value);
+        QFETCH(bool, calculate);
+        QFETCH(bool, clear);
+        auto *window = Window();
+        {
+            // Change the fields without their change handlers, so only the menu's opening can
+            // bring the items up to date.
+            const QSignalBlocker percentBlocker(window->edPercent());
+            const QSignalBlocker valueBlocker(window->edValue());
+            window->edPercent()->setText(percent);
+            window->edValue()->setText(value);
+        }
+        window->miCalculate()->setEnabled(!calculate);
+        window->miClear()->setEnabled(!clear);
+        Q_EMIT window->FileMenu()->menu()->aboutToShow();
+        QCOMPARE(window->miCalculate()->isEnabled(), calculate);
+        QCOMPARE(window->miClear()->isEnabled(), clear);
+        QVERIFY2(window->miLaunch()->isEnabled(), "Launch is never disabled");
+    }
+
+    void userManualOpensInTheBrowser()
+    {
+        Window()->miManual()->trigger();
+        QCOMPARE(m_urls.opened,
+                 QList<QUrl>{QUrl(QStringLiteral("https://www.larkspan.com/quorril/index.html"))});
+    }
+
+    void aboutOpensTheAboutWindow()
+    {
+        Window()->FileAbout()->trigger();
+        auto *about = AboutWindow();
+        QVERIFY(about->isVisible());
+        QVERIFY(about->isModal());
+    }
+
+    void launchWithoutACalculatorTellsWhereItLooked()
+    {
+        // The test sandbox has no desktop entries at all.
+        Window()->miLaunch()->trigger();
+        auto *message = NotifyWindow();
+        QVERIFY(message->isVisible());
+        QVERIFY(message->stMsg()->text().startsWith(
+            QStringLiteral("The application Calculator.app does not exist in the folder /")));
+        message->btnOk()->click();
+    }
+
+    void editItemsActOnTheFocusedField()
+    {
+        auto *window = Window();
+        window->edValue()->setText(QStringLiteral("119.99"));
+        window->edValue()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), window->edValue());
+        Q_EMIT window->EditMenu()->menu()->aboutToShow();
+        QVERIFY(window->EditSelectAll()->isEnabled());
+        QVERIFY(!window->EditCut()->isEnabled());
+
+        window->EditSelectAll()->trigger();
+        Q_EMIT window->EditMenu()->menu()->aboutToShow();
+        QVERIFY(window->EditCut()->isEnabled());
+        window->EditCut()->trigger();
+        QVERIFY(window->edValue()->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("119.99"));
+
+        window->edPercent()->clear();
+        window->edPercent()->setFocus();
+        Q_EMIT window->EditMenu()->menu()->aboutToShow();
+        window->EditPaste()->trigger();
+        QCOMPARE(window->edPercent()->text(), QStringLiteral("119.99"));
+        Q_EMIT window->EditMenu()->menu()->aboutToShow();
+        window->EditUndo()->trigger();
+        QVERIFY(window->edPercent()->text().isEmpty());
+    }
+
+    void quitClosesTheWindowAndEndsTheLoop()
+    {
+        auto *window = Window();
+        window->edPercent()->setText(QStringLiteral("42"));
+        QPointer<QWidget> watched = window;
+        QTimer::singleShot(0, window->FileQuit(), &QAction::trigger);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        FlushDeletes();
+        QVERIFY(watched.isNull());
+        QCOMPARE(SupPrefs::GetPref(QStringLiteral("What")), QStringLiteral("42"));
+    }
+};
+
+QUORRIL_APP_TEST_MAIN(TestMenuBar)
+#include "tst_menu_bar.moc"
