@@ -6,9 +6,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/pidfd.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 class SpawnActions
@@ -68,8 +71,20 @@ bool ChildProcess::Running()
     return true;
 }
 
-Clock::time_point ChildProcess::WaitForExit()
+std::optional<Clock::time_point> ChildProcess::WaitForExit(int timeoutMs)
 {
+    if (Started() && !m_status && timeoutMs >= 0) {
+        // A process descriptor wakes us the moment the process ends, with no polling delay in
+        // the measured time.
+        const int descriptor = pidfd_open(m_pid, 0);
+        if (descriptor >= 0) {
+            pollfd ended{descriptor, POLLIN, 0};
+            const int ready = ::poll(&ended, 1, timeoutMs);
+            ::close(descriptor);
+            if (ready == 0)
+                return std::nullopt;
+        }
+    }
     if (Started() && !m_status) {
         int status = 0;
         pid_t result;

@@ -26,8 +26,9 @@ public:
     Clock::time_point StartedAt() const { return m_startedAt; }
     // Reaps the process when it has ended.
     bool Running();
-    // Blocks until the process ends; returns the moment it was seen to end.
-    Clock::time_point WaitForExit();
+    // Blocks until the process ends, at most `timeoutMs` (negative: no limit); returns the
+    // moment it was seen to end, nothing on timeout.
+    std::optional<Clock::time_point> WaitForExit(int timeoutMs = -1);
     // The raw wait status, once the process has been reaped.
     std::optional<int> Status() const { return m_status; }
     // VmRSS from /proc/<pid>/status.

@@ -18,8 +18,8 @@ constexpr std::string_view kPrefsText = "X=-1\nY=-1\nWhat=17.5\nValue=119.99\n";
 
 bool IsReplaced(std::string_view entry)
 {
-    for (std::string_view name : {"XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "DISPLAY=",
-                                  "QT_QPA_PLATFORM="}) {
+    for (std::string_view name :
+         {"XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "DISPLAY=", "QT_QPA_PLATFORM="}) {
         if (entry.starts_with(name))
             return true;
     }

@@ -12,12 +12,13 @@ constexpr auto kStartTimeout = std::chrono::seconds(20);
 constexpr auto kIdleBeforeSample = std::chrono::seconds(1);
 // Quorril saves its window's state on SIGTERM; this is plenty for that.
 constexpr int kTerminateGraceMs = 5000;
+// The reopen channel itself gives up after 5 s; anything longer means a second window.
+constexpr int kHandOverTimeoutMs = 10000;
 } // namespace
 
 StartupRuns::StartupRuns(WindowWatcher &watcher, std::string display, RunFolders::Prefs prefs)
     : m_watcher(watcher), m_display(std::move(display)), m_prefs(prefs)
-{
-}
+{}
 
 bool StartupRuns::Fail(const std::string &reason, const RunFolders &folders)
 {
@@ -40,12 +41,13 @@ std::optional<StartSample> StartupRuns::MeasureStart(const std::string &program)
         Fail("cannot start " + program, folders);
         return std::nullopt;
     }
-    const std::optional<Clock::time_point> painted = m_watcher.WaitForPaintedWindow(
-        process.Pid(), process.StartedAt() + kStartTimeout, [&process] { return process.Running(); });
+    const std::optional<Clock::time_point> painted =
+        m_watcher.WaitForPaintedWindow(process.Pid(), process.StartedAt() + kStartTimeout,
+                                       [&process] { return process.Running(); });
     if (!painted) {
         const std::optional<int> status = process.Status();
-        Fail(program + (status ? " ended (" + DescribeStatus(*status) + ")" : " timed out")
-                 + " before its window was painted",
+        Fail(program + (status ? " ended (" + DescribeStatus(*status) + ")" : " timed out") +
+                 " before its window was painted",
              folders);
         return std::nullopt;
     }
@@ -73,9 +75,9 @@ std::optional<std::vector<double>> StartupRuns::MeasureHandOvers(const std::stri
     }
     const std::vector<std::string> environment = folders.Environment(m_display);
     ChildProcess running(program, environment, folders.LogPath());
-    if (!running.Started()
-        || !m_watcher.WaitForPaintedWindow(running.Pid(), running.StartedAt() + kStartTimeout,
-                                           [&running] { return running.Running(); })) {
+    if (!running.Started() ||
+        !m_watcher.WaitForPaintedWindow(running.Pid(), running.StartedAt() + kStartTimeout,
+                                        [&running] { return running.Running(); })) {
         Fail("the first " + program + " never painted its window", folders);
         return std::nullopt;
     }
@@ -87,7 +89,11 @@ std::optional<std::vector<double>> StartupRuns::MeasureHandOvers(const std::stri
             Fail("cannot start " + program, folders);
             return std::nullopt;
         }
-        const Clock::time_point ended = second.WaitForExit();
+        const std::optional<Clock::time_point> ended = second.WaitForExit(kHandOverTimeoutMs);
+        if (!ended) {
+            Fail("a second start did not end within 10 s", folders);
+            return std::nullopt;
+        }
         const int status = second.Status().value_or(-1);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             Fail("a second start ended with " + DescribeStatus(status) + " instead of exit 0",
@@ -96,7 +102,7 @@ std::optional<std::vector<double>> StartupRuns::MeasureHandOvers(const std::stri
         }
         // Let the running copy finish raising its window before the next start, and catch a
         // second start that opened a window of its own instead of handing over.
-        m_watcher.IdleUntil(ended + std::chrono::milliseconds(20));
+        m_watcher.IdleUntil(*ended + std::chrono::milliseconds(20));
         if (m_watcher.SawWindowOf(second.Pid())) {
             Fail("a second start opened a window of its own", folders);
             return std::nullopt;
@@ -105,7 +111,7 @@ std::optional<std::vector<double>> StartupRuns::MeasureHandOvers(const std::stri
             Fail("the running " + program + " ended during the hand-overs", folders);
             return std::nullopt;
         }
-        times.push_back(MillisecondsBetween(second.StartedAt(), ended));
+        times.push_back(MillisecondsBetween(second.StartedAt(), *ended));
     }
     running.Terminate(kTerminateGraceMs);
     return times;

@@ -96,7 +96,8 @@ void WindowWatcher::IdleUntil(Clock::time_point until)
 {
     while (Connected() && Clock::now() < until) {
         HandleEvents();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
         WaitForEvents(static_cast<int>(std::clamp<long long>(left.count() + 1, 1, 100)));
     }
     HandleEvents();
@@ -145,8 +146,8 @@ void WindowWatcher::HandleMap(xcb_window_t window, bool overrideRedirect)
 std::optional<pid_t> WindowWatcher::PidOf(xcb_window_t window)
 {
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        m_connection,
-        xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return std::nullopt;
     std::uint32_t pid = 0;
@@ -165,10 +166,10 @@ bool WindowWatcher::IsPainted(xcb_window_t window)
     if (width < kButtonX + kButtonWidth || height < kContentHeight)
         return false;
     const int contentTop = height - kContentHeight;
-    const bool menuPainted = contentTop == 0
-                             || RegionHasContent(window, 0, 0, kMenuSampleWidth, contentTop);
-    return menuPainted && RegionHasContent(window, kButtonX, contentTop + kButtonY, kButtonWidth,
-                                           kButtonHeight);
+    const bool menuPainted =
+        contentTop == 0 || RegionHasContent(window, 0, 0, kMenuSampleWidth, contentTop);
+    return menuPainted &&
+           RegionHasContent(window, kButtonX, contentTop + kButtonY, kButtonWidth, kButtonHeight);
 }
 
 bool WindowWatcher::RegionHasContent(xcb_window_t window, int x, int y, int width, int height)

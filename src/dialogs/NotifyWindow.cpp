@@ -5,12 +5,15 @@
 #include "app/ProductInfo.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 NotifyWindow::NotifyWindow(QWidget *parent) : QDialog(parent)
 {
@@ -50,6 +53,13 @@ void NotifyWindow::_CreateControls0()
     m_stMsg->setTextFormat(Qt::PlainText);
     m_stMsg->setWordWrap(true);
     m_stMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text is clipped at the bottom of the label's contents; ending them after the last line
+    // that fits whole keeps a cut-off message from showing half a line.
+    const QFontMetrics metrics(m_stMsg->font());
+    const int wholeLines =
+        1 + std::max(0, m_stMsg->height() - metrics.height()) / metrics.lineSpacing();
+    const int shown = (wholeLines - 1) * metrics.lineSpacing() + metrics.height();
+    m_stMsg->setContentsMargins(0, 0, 0, std::max(0, m_stMsg->height() - shown));
 
     m_Canvas1 = new QLabel(this);
     m_Canvas1->setObjectName(QStringLiteral("Canvas1"));

@@ -41,8 +41,13 @@ started_pids=()
 window=""
 win_x=0 win_y=0 win_w=0 win_h=0 menu_height=0
 
+# fail <message> [more lines...]
 fail() {
-    printf 'FAIL: %s\n' "$@" >&2
+    {
+        printf 'FAIL: %s\n' "$1"
+        shift
+        (($# == 0)) || printf '%s\n' "$@"
+    } >&2
     exit 1
 }
 
@@ -91,8 +96,8 @@ one_new_window() {
     ((${#others[@]} == 1)) && found=${others[0]}
 }
 
-no_window_but() {
-    [[ $(visible_windows | tr '\n' ' ') == "${*:+$* }" ]]
+window_gone() {
+    [[ " $(visible_windows | tr '\n' ' ') " != *" $1 "* ]]
 }
 
 read_geometry() {
@@ -115,7 +120,7 @@ await_window() {
     wait_until 10 one_new_window "$@" ||
         fail "no new Quorril window appeared (visible: $(visible_windows | tr '\n' ' '))"
     window=$found
-    xdotool windowfocus --sync "$window"
+    timeout 5 xdotool windowfocus --sync "$window" || fail "window $window did not take the focus"
     read_geometry
 }
 

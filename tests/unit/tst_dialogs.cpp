@@ -213,11 +213,36 @@ private Q_SLOTS:
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
 
-    void longMessageNeedsMoreThanTheLabel()
+    void longMessageShowsOnlyWholeLines()
     {
-        // Guards the table above: the long row really would not fit, so it shows the label holds.
         ErrorMsg(kLongMessage);
-        QVERIFY(NotifyWindow()->stMsg()->heightForWidth(287) > 80);
+        QLabel *label = NotifyWindow()->stMsg();
+        // The message really needs more room than the label has (this row is the one above).
+        QVERIFY(label->heightForWidth(label->width()) > label->height());
+
+        // Lines are laid out from the top at the font's line pitch; everything below the last
+        // line that fits whole must be bare background.
+        const QFontMetrics metrics(label->font());
+        const int wholeLines = 1 + (label->height() - metrics.height()) / metrics.lineSpacing();
+        const int firstBlankRow = wholeLines * metrics.lineSpacing();
+        const QImage image = label->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRgb background = label->palette().color(QPalette::Window).rgb();
+        int inkRows = 0;
+        for (int y = qCeil(firstBlankRow * ratio); y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != background) {
+                    ++inkRows;
+                    break;
+                }
+            }
+        }
+        QCOMPARE(inkRows, 0);
+        // And the lines that fit are drawn.
+        bool inkInFirstLine = false;
+        for (int x = 0; x < image.width() && !inkInFirstLine; ++x)
+            inkInFirstLine = image.pixel(x, qRound(metrics.ascent() / 2.0 * ratio)) != background;
+        QVERIFY(inkInFirstLine);
     }
 
     void messageWindowIsDismissedOnlyByOk()
@@ -343,8 +368,10 @@ private Q_SLOTS:
 
     void aboutIsCentredOnActiveWindow()
     {
+        // Off the screen's centre, so centring on the screen instead would show.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget parent;
-        parent.setGeometry(120, 90, 500, 380);
+        parent.setGeometry(QRect(area.topLeft(), area.size().boundedTo(QSize(500, 380))));
         parent.show();
         QVERIFY(QTest::qWaitForWindowActive(&parent));
         auto *about = AboutWindow();
