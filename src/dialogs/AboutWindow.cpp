@@ -195,7 +195,7 @@ void AboutWindow::FitTexts()
 {
     int right = width() - 20;
     for (QLabel *label : {m_stProgramName, m_stVersion, m_stCopyright, m_stEmail, m_stURL}) {
-        FitToText(label);
+
         right = std::max(right, label->geometry().right() + 1);
     }
     setFixedSize(right + 20, height());

@@ -74,6 +74,21 @@ template <typename Window> QList<Window *> OpenWindows()
     return found;
 }
 
+// The About labels whose text is cut off, by their label or by the window's edge.
+QStringList ClippedLabels(const class AboutWindow *about)
+{
+    QStringList clipped;
+    for (const QLabel *label : {about->stProgramName(), about->stVersion(), about->stCopyright(),
+                                about->stEmail(), about->stURL()}) {
+        const QFontMetricsF metrics(label->font());
+        const QRect room = label->contentsRect();
+        if (metrics.horizontalAdvance(label->text()) > room.width() ||
+            metrics.height() > room.height() || !about->rect().contains(label->geometry()))
+            clipped << label->objectName();
+    }
+    return clipped;
+}
+
 const QString kLongMessage =
     QStringLiteral("The application Calculator.app does not exist in the folder ") +
     QStringLiteral("/very/long/folder/name ").repeated(60);
@@ -473,15 +488,7 @@ private Q_SLOTS:
         auto *about = AboutWindow();
         about->ShowModal();
         ErrorMsg(QStringLiteral("x"));
-        for (QLabel *label : {about->stProgramName(), about->stVersion(), about->stCopyright(),
-                              about->stEmail(), about->stURL()}) {
-            const QFontMetricsF metrics(label->font());
-            const QRect room = label->contentsRect();
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= room.width(),
-                     qPrintable(label->objectName()));
-            QVERIFY2(metrics.height() <= room.height(), qPrintable(label->objectName()));
-            QVERIFY2(about->rect().contains(label->geometry()), qPrintable(label->objectName()));
-        }
+        QCOMPARE(ClippedLabels(about), QStringList());
         for (QPushButton *button : {about->btnOK(), NotifyWindow()->btnOk()}) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -494,7 +501,24 @@ private Q_SLOTS:
             QVERIFY2(metrics.height() <= button->height(), qPrintable(button->objectName()));
         }
     }
-};
+
+    void labelsGrowForLargeDesktopFont()
+    {
+        const QFont saved = QApplication::font();
+        QFont large = saved;
+        large.setPointSizeF(saved.pointSizeF() * 1.5);
+        QApplication::setFont(large);
+        auto *about = AboutWindow();
+        QApplication::setFont(saved);
+        // The fixture must really be too wide for the drawn layout, or it proves nothing.
+        QVERIFY(
+            QFontMetricsF(about->stCopyright()->font()).horizontalAdvance(ProductInfo::kCopyright) >
+            316);
+        QCOMPARE(ClippedLabels(about), QStringList());
+    }
+}
+}
+;
 
 int main(int argc, char **argv)
 {
