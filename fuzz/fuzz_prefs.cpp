@@ -50,7 +50,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     static int qtArgc = 1;
     static char *qtArgv[] = {(*argv)[0], nullptr};
     static QCoreApplication app(qtArgc, qtArgv);
-    static QTemporaryDir config;
+    // Every store syncs the file to disk; in memory that costs next to nothing, so the fuzzer
+    // gets through far more inputs.
+    const QString shm = QStringLiteral("/dev/shm");
+    static QTemporaryDir config((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) +
+                                QStringLiteral("/fuzz_prefs-XXXXXX"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QDir().mkpath(config.path() + QStringLiteral("/Larkspan"));
     g_prefsFile = config.path() + QStringLiteral("/Larkspan/") +

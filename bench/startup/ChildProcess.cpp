@@ -8,7 +8,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -76,7 +76,7 @@ std::optional<Clock::time_point> ChildProcess::WaitForExit(int timeoutMs)
     if (Started() && !m_status && timeoutMs >= 0) {
         // A process descriptor wakes us the moment the process ends, with no polling delay in
         // the measured time.
-        const int descriptor = pidfd_open(m_pid, 0);
+        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
         if (descriptor >= 0) {
             pollfd ended{descriptor, POLLIN, 0};
             const int ready = ::poll(&ended, 1, timeoutMs);

@@ -35,7 +35,9 @@ xcb_atom_t InternAtom(xcb_connection_t *connection, const char *name)
         connection,
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
         nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    if (!reply)
+        return XCB_ATOM_NONE;
+    return reply->atom;
 }
 } // namespace
 

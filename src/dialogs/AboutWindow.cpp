@@ -76,10 +76,10 @@ void AboutWindow::Layout()
 
 void AboutWindow::CreateControls()
 {
-    _CreateControls0();
+    CreateControls0();
 }
 
-void AboutWindow::_CreateControls0()
+void AboutWindow::CreateControls0()
 {
     m_stProgramName = MakeLabel(this, QStringLiteral("stProgramName"),
                                 QStringLiteral("ProgramName"), QRect(20, 14, 238, 20));
@@ -195,7 +195,7 @@ void AboutWindow::FitTexts()
 {
     int right = width() - 20;
     for (QLabel *label : {m_stProgramName, m_stVersion, m_stCopyright, m_stEmail, m_stURL}) {
-
+        FitToText(label);
         right = std::max(right, label->geometry().right() + 1);
     }
     setFixedSize(right + 20, height());

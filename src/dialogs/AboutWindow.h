@@ -47,7 +47,7 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
+    void CreateControls0();
     void ApplyLinkColour();
     void FitTexts();
 

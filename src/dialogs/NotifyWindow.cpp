@@ -33,10 +33,10 @@ void NotifyWindow::Layout()
 
 void NotifyWindow::CreateControls()
 {
-    _CreateControls0();
+    CreateControls0();
 }
 
-void NotifyWindow::_CreateControls0()
+void NotifyWindow::CreateControls0()
 {
     m_btnOk = new QPushButton(QStringLiteral("OK"), this);
     m_btnOk->setObjectName(QStringLiteral("btnOk"));

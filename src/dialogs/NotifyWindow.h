@@ -39,7 +39,7 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
+    void CreateControls0();
 
     QPushButton *m_btnOk = nullptr;
     QLabel *m_stMsg = nullptr;

@@ -516,9 +516,7 @@ private Q_SLOTS:
             316);
         QCOMPARE(ClippedLabels(about), QStringList());
     }
-}
-}
-;
+};
 
 int main(int argc, char **argv)
 {
