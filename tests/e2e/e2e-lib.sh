@@ -28,13 +28,13 @@ done
 prefs="$XDG_CONFIG_HOME/Larkspan/quorril.prefs"
 app_log="$QUORRIL_SANDBOX/quorril.log"
 : >"$app_log"
+rm -f "$out_dir/e2e-$scenario-failed.png"
 
 # The window's content area is 149 high; the menu bar takes the rest of the window's height.
 readonly content_height=149
 # Centres of the controls, in content-area coordinates.
 declare -A control_centre=(
-    [edPercent]="96 24" [edValue]="206 24" [btnCalc]="308 24" [btnClear]="49 118"
-    [stAmount]="293 54" [stPlus]="293 86" [stMinus]="293 118"
+    [edPercent]="96 24" [btnClear]="49 118" [stAmount]="293 54" [stPlus]="293 86" [stMinus]="293 118"
 )
 
 started_pids=()
@@ -87,11 +87,11 @@ visible_windows() {
     xdotool search --onlyvisible --name '^Quorril$' 2>/dev/null || true
 }
 
-# Sets $found to the one visible Quorril window that is not among the given ids.
+# Sets $found to the one visible Quorril window that is not among the ids listed in $1.
 one_new_window() {
     local id others=()
     for id in $(visible_windows); do
-        [[ " $* " == *" $id "* ]] || others+=("$id")
+        [[ " $1 " == *" $id "* ]] || others+=("$id")
     done
     ((${#others[@]} == 1)) && found=${others[0]}
 }
@@ -100,6 +100,8 @@ window_gone() {
     [[ " $(visible_windows | tr '\n' ' ') " != *" $1 "* ]]
 }
 
+# The window's geometry, for the scenarios as well as for the clicks.
+# shellcheck disable=SC2034
 read_geometry() {
     local key value
     while IFS='=' read -r key value; do
@@ -113,15 +115,19 @@ read_geometry() {
     menu_height=$((win_h - content_height))
 }
 
-# await_window [ids to ignore...]: waits for a Quorril window to be mapped, makes it $window and
-# gives it the keyboard focus.
-await_window() {
+# await_window_besides <ids>: waits for a Quorril window other than those listed to be mapped,
+# makes it $window and gives it the keyboard focus.
+await_window_besides() {
     found=""
-    wait_until 10 one_new_window "$@" ||
+    wait_until 10 one_new_window "$1" ||
         fail "no new Quorril window appeared (visible: $(visible_windows | tr '\n' ' '))"
     window=$found
     timeout 5 xdotool windowfocus --sync "$window" || fail "window $window did not take the focus"
     read_geometry
+}
+
+await_window() {
+    await_window_besides ""
 }
 
 click_at() {
@@ -176,7 +182,7 @@ expect_position() {
 }
 
 screenshot() {
-    import -window root "$out_dir/e2e-$scenario${1:-}.png"
+    import -window root "$out_dir/e2e-$scenario.png"
 }
 
 cleanup() {

@@ -11,7 +11,7 @@ await_window
 main_window=$window
 
 xdotool key ctrl+l
-await_window "$main_window"
+await_window_besides "$main_window"
 message_window=$window
 screenshot
 
