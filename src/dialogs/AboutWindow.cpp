@@ -58,7 +58,7 @@ void FitToText(QLabel *label)
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
+AboutWindow::AboutWindow(QWidget *parent) : OneShotDialog(parent)
 {
     Layout();
     CreateControls();
@@ -199,20 +199,6 @@ void AboutWindow::FitTexts()
         right = std::max(right, label->geometry().right() + 1);
     }
     setFixedSize(right + 20, height());
-}
-
-void AboutWindow::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
-}
-
-// accept() and reject() close a dialog without its closeEvent() being called.
-void AboutWindow::done(int result)
-{
-    m_closed = true;
-    QDialog::done(result);
 }
 
 class AboutWindow *AboutWindow()

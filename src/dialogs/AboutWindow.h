@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "dialogs/OneShotDialog.h"
 #include <QString>
 
-class QCloseEvent;
 class QEvent;
 class QLabel;
 class QPushButton;
@@ -14,7 +13,7 @@ class QPushButton;
 // address and the web site, beside the program's icon. Everything it shows is filled in when a
 // window is made, so a new window always shows the running application's version. Use it through
 // AboutWindow(); each window is deleted when it closes.
-class AboutWindow : public QDialog
+class AboutWindow : public OneShotDialog
 {
     Q_OBJECT
 public:
@@ -30,8 +29,6 @@ public:
 
     // Shows the window application-modal, centred on its parent, and returns at once.
     void ShowModal();
-    // True once the window has closed; it only waits for its deferred deletion then.
-    bool IsClosed() const { return m_closed; }
 
     bool stEmail_MouseDown();
     bool stURL_MouseDown();
@@ -39,8 +36,6 @@ public:
     void Event_Open();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -58,7 +53,6 @@ private:
     QLabel *m_stURL = nullptr;
     QLabel *m_Canvas1 = nullptr;
     QPushButton *m_btnOK = nullptr;
-    bool m_closed = false;
 };
 
 // The About window that is open now, or a new one (not yet shown) whose parent is the active

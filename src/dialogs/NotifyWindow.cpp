@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-NotifyWindow::NotifyWindow(QWidget *parent) : QDialog(parent)
+NotifyWindow::NotifyWindow(QWidget *parent) : OneShotDialog(parent)
 {
     Layout();
     CreateControls();
@@ -97,20 +97,6 @@ void NotifyWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void NotifyWindow::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
-}
-
-// accept() and reject() close a dialog without its closeEvent() being called.
-void NotifyWindow::done(int result)
-{
-    m_closed = true;
-    QDialog::done(result);
 }
 
 class NotifyWindow *NotifyWindow()

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "dialogs/OneShotDialog.h"
 
-class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -12,7 +11,7 @@ class QPushButton;
 // The message window: an alert sign, the message and an OK button. It is application-modal but
 // shown without blocking the caller, and OK (or Return, OK being the default button) is the only
 // way to dismiss it. Use it through NotifyWindow(); each window is deleted when it closes.
-class NotifyWindow : public QDialog
+class NotifyWindow : public OneShotDialog
 {
     Q_OBJECT
 public:
@@ -25,15 +24,11 @@ public:
     // Shows the window modally and returns at once. A window that is already open is brought to
     // the front where it stands.
     void ShowModal();
-    // True once the window has closed; it only waits for its deferred deletion then.
-    bool IsClosed() const { return m_closed; }
 
     void btnOk_Action();
     void Event_Open();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -44,7 +39,6 @@ private:
     QPushButton *m_btnOk = nullptr;
     QLabel *m_stMsg = nullptr;
     QLabel *m_Canvas1 = nullptr;
-    bool m_closed = false;
 };
 
 // The message window that is open now, or a new one (not yet shown) when none is.

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "UrlRecorder.h"
 #include "app/App.h"
 #include "app/ProductInfo.h"
 #include "dialogs/AboutWindow.h"
@@ -22,16 +23,6 @@ int qInitResources_pictures();
 int qCleanupResources_pictures();
 
 namespace {
-
-// Stands in for the desktop's mail client and browser: keeps every address it is asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList opened;
-public Q_SLOTS:
-    void Open(const QUrl &url) { opened << url.toString(); }
-};
 
 // The pictures are unreadable while one of these lives.
 struct PicturesAway
@@ -103,18 +94,6 @@ private:
     UrlRecorder m_recorder;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_recorder, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_recorder, "Open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
-
     void cleanup()
     {
         for (QWidget *widget : QApplication::topLevelWidgets())

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar as the window shows it, the enabling of Calculate and Clear, and the commands.
 #include "AppTestMain.h"
+#include "UrlRecorder.h"
 
 #include "calc/MainWindow.h"
 #include "dialogs/AboutWindow.h"
@@ -21,16 +22,6 @@
 #include <QtTest>
 
 namespace {
-// Stands in for the browser and mail client.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void Open(const QUrl &url) { opened.append(url); }
-};
-
 QString Describe(QAction *action)
 {
     if (action->isSeparator())
@@ -60,14 +51,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_urls, "Open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     }
 
     void cleanup()
@@ -167,7 +150,7 @@ private Q_SLOTS:
     {
         Window()->miManual()->trigger();
         QCOMPARE(m_urls.opened,
-                 QList<QUrl>{QUrl(QStringLiteral("https://www.larkspan.com/quorril/index.html"))});
+                 QStringList{QStringLiteral("https://www.larkspan.com/quorril/index.html")});
     }
 
     void aboutOpensTheAboutWindow()
