@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -110,6 +111,22 @@ std::optional<long> ChildProcess::ResidentKiB() const
         }
     }
     return std::nullopt;
+}
+
+std::optional<double> ChildProcess::CpuMilliseconds() const
+{
+    std::error_code error;
+    std::filesystem::directory_iterator threads("/proc/" + std::to_string(m_pid) + "/task", error);
+    if (error)
+        return std::nullopt;
+    double nanoseconds = 0;
+    for (const std::filesystem::directory_entry &thread : threads) {
+        std::ifstream file(thread.path() / "schedstat");
+        long long runNs = 0;
+        if (file >> runNs)
+            nanoseconds += static_cast<double>(runNs);
+    }
+    return nanoseconds / 1e6;
 }
 
 bool ChildProcess::Terminate(int graceMs)

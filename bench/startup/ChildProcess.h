@@ -33,6 +33,9 @@ public:
     std::optional<int> Status() const { return m_status; }
     // VmRSS from /proc/<pid>/status.
     std::optional<long> ResidentKiB() const;
+    // CPU time the process's live threads have run so far, from their schedstat (nanosecond
+    // accounting, unlike the clock ticks of /proc/<pid>/stat).
+    std::optional<double> CpuMilliseconds() const;
     // SIGTERM, then up to `graceMs` for it to end, SIGKILL after that. True when SIGTERM sufficed.
     bool Terminate(int graceMs);
 

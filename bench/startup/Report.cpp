@@ -17,13 +17,24 @@ void PrintRow(std::ostream &out, const std::string &label, const std::vector<dou
         << ")\n";
 }
 
+void PrintRatio(std::ostream &out, const std::string &label, double ratio)
+{
+    out << "  " << std::left << std::setw(44) << label << std::right << std::setw(6)
+        << Fixed(ratio, 3);
+}
+
 void PrintTarget(std::ostream &out, const std::string &label, double ratio, double limit,
                  bool strictlyBelow)
 {
     const bool pass = strictlyBelow ? ratio < limit : ratio <= limit;
-    out << "  " << std::left << std::setw(44) << label << std::right << std::setw(6)
-        << Fixed(ratio, 3) << "   target " << (strictlyBelow ? "<  " : "<= ") << Fixed(limit, 2)
-        << "   " << (pass ? "PASS" : "MISS") << '\n';
+    PrintRatio(out, label, ratio);
+    out << "   target " << (strictlyBelow ? "<  " : "<= ") << Fixed(limit, 2) << "   "
+        << (pass ? "PASS" : "MISS") << '\n';
+}
+
+double MedianRatio(const std::vector<double> &numerator, const std::vector<double> &denominator)
+{
+    return Summarise(numerator).median / Summarise(denominator).median;
 }
 } // namespace
 
@@ -40,18 +51,22 @@ void PrintReport(std::ostream &out, const StartupFigures &figures)
         << std::setw(10) << "min" << std::setw(10) << "max" << '\n';
     PrintRow(out, "painted window, quorril", figures.quorrilPaintedMs, 1, "ms");
     PrintRow(out, "painted window, baseline", figures.baselinePaintedMs, 1, "ms");
+    PrintRow(out, "CPU until painted, quorril", figures.quorrilCpuMs, 1, "ms");
+    PrintRow(out, "CPU until painted, baseline", figures.baselineCpuMs, 1, "ms");
     PrintRow(out, "VmRSS after 1 s, quorril", figures.quorrilResidentKiB, 0, "KiB");
     PrintRow(out, "VmRSS after 1 s, baseline", figures.baselineResidentKiB, 0, "KiB");
-    PrintRow(out, "hand-over to running copy", figures.handOverMs, 2, "ms");
+    if (!figures.handOverMs.empty())
+        PrintRow(out, "hand-over to running copy", figures.handOverMs, 2, "ms");
 
-    const double baselineStart = Summarise(figures.baselinePaintedMs).median;
     out << '\n';
     PrintTarget(out, "painted-window time, quorril / baseline",
-                Summarise(figures.quorrilPaintedMs).median / baselineStart, 1.05, false);
+                MedianRatio(figures.quorrilPaintedMs, figures.baselinePaintedMs), 1.05, false);
     PrintTarget(out, "resident memory, quorril / baseline",
-                Summarise(figures.quorrilResidentKiB).median /
-                    Summarise(figures.baselineResidentKiB).median,
-                1.10, false);
-    PrintTarget(out, "hand-over / baseline painted-window time",
-                Summarise(figures.handOverMs).median / baselineStart, 0.50, true);
+                MedianRatio(figures.quorrilResidentKiB, figures.baselineResidentKiB), 1.10, false);
+    if (!figures.handOverMs.empty())
+        PrintTarget(out, "hand-over / baseline painted-window time",
+                    MedianRatio(figures.handOverMs, figures.baselinePaintedMs), 0.50, true);
+    PrintRatio(out, "CPU until painted, quorril / baseline",
+               MedianRatio(figures.quorrilCpuMs, figures.baselineCpuMs));
+    out << "   no target; steadier than wall-clock time on a busy machine\n";
 }

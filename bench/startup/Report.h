@@ -15,6 +15,8 @@ struct StartupFigures
     std::string loadAfter;
     std::vector<double> quorrilPaintedMs;
     std::vector<double> baselinePaintedMs;
+    std::vector<double> quorrilCpuMs;
+    std::vector<double> baselineCpuMs;
     std::vector<double> quorrilResidentKiB;
     std::vector<double> baselineResidentKiB;
     std::vector<double> handOverMs;

@@ -20,13 +20,12 @@ StartupRuns::StartupRuns(WindowWatcher &watcher, std::string display, RunFolders
     : m_watcher(watcher), m_display(std::move(display)), m_prefs(prefs)
 {}
 
-bool StartupRuns::Fail(const std::string &reason, const RunFolders &folders)
+void StartupRuns::Fail(const std::string &reason, const RunFolders &folders)
 {
     m_error = reason;
     const std::string log = folders.LogText();
     if (!log.empty())
         m_error += "\n--- program output ---\n" + log;
-    return false;
 }
 
 std::optional<StartSample> StartupRuns::MeasureStart(const std::string &program)
@@ -52,9 +51,10 @@ std::optional<StartSample> StartupRuns::MeasureStart(const std::string &program)
         return std::nullopt;
     }
 
+    const std::optional<double> cpuMs = process.CpuMilliseconds();
     m_watcher.IdleUntil(*painted + kIdleBeforeSample);
     const std::optional<long> resident = process.ResidentKiB();
-    if (!resident || !process.Running()) {
+    if (!cpuMs || !resident || !process.Running()) {
         Fail(program + " ended while idling", folders);
         return std::nullopt;
     }
@@ -62,7 +62,7 @@ std::optional<StartSample> StartupRuns::MeasureStart(const std::string &program)
         Fail(program + " did not end within 5 s of SIGTERM", folders);
         return std::nullopt;
     }
-    return StartSample{MillisecondsBetween(process.StartedAt(), *painted), *resident};
+    return StartSample{MillisecondsBetween(process.StartedAt(), *painted), *cpuMs, *resident};
 }
 
 std::optional<std::vector<double>> StartupRuns::MeasureHandOvers(const std::string &program,
@@ -91,7 +91,10 @@ std::optional<std::vector<double>> StartupRuns::MeasureHandOvers(const std::stri
         }
         const std::optional<Clock::time_point> ended = second.WaitForExit(kHandOverTimeoutMs);
         if (!ended) {
-            Fail("a second start did not end within 10 s", folders);
+            Fail(m_watcher.SawWindowOf(second.Pid())
+                     ? "a second start opened a window of its own instead of handing over"
+                     : "a second start did not end within 10 s",
+                 folders);
             return std::nullopt;
         }
         const int status = second.Status().value_or(-1);

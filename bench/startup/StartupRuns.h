@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-// One measured start: from the spawn to the first painted frame, and the resident memory after a
-// second of idling with the window up.
+// One measured start: from the spawn to the first painted frame, the CPU time the program had
+// used by then (less disturbed by other load on the machine than the wall-clock time), and the
+// resident memory after a second of idling with the window up.
 struct StartSample
 {
     double paintedMs = 0;
+    double cpuMs = 0;
     long residentKiB = 0;
 };
 
@@ -33,7 +35,7 @@ public:
     const std::string &Error() const { return m_error; }
 
 private:
-    bool Fail(const std::string &reason, const RunFolders &folders);
+    void Fail(const std::string &reason, const RunFolders &folders);
 
     WindowWatcher &m_watcher;
     std::string m_display;

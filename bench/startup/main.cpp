@@ -29,13 +29,14 @@ constexpr std::string_view kUsage =
     "                             [--quorril PATH] [--baseline PATH]\n"
     "Needs a bare X server without a window manager in $DISPLAY, e.g. under xvfb-run.\n"
     "  --runs N       interleaved starts of each program (default 25, at least 20 for a result)\n"
-    "  --handovers N  second starts timed against a running copy (default 25)\n"
+    "  --handovers N  second starts timed against a running copy (default 25; 0 skips them,\n"
+    "                 e.g. when --quorril names another build to compare with the baseline)\n"
     "  --first-run    start without a preferences file (default: with the file a run leaves)\n";
 
-bool ParseCount(std::string_view text, int &count)
+bool ParseCount(std::string_view text, int &count, int least)
 {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), count);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && count > 0;
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && count >= least;
 }
 
 bool ParseOptions(int argc, char **argv, Options &options)
@@ -45,9 +46,10 @@ bool ParseOptions(int argc, char **argv, Options &options)
         const bool hasValue = i + 1 < argc;
         if (option == "--first-run")
             options.firstRun = true;
-        else if (option == "--runs" && hasValue && ParseCount(argv[i + 1], options.runs))
+        else if (option == "--runs" && hasValue && ParseCount(argv[i + 1], options.runs, 1))
             ++i;
-        else if (option == "--handovers" && hasValue && ParseCount(argv[i + 1], options.handOvers))
+        else if (option == "--handovers" && hasValue &&
+                 ParseCount(argv[i + 1], options.handOvers, 0))
             ++i;
         else if (option == "--quorril" && hasValue)
             options.quorril = argv[++i];
@@ -67,14 +69,22 @@ std::string LoadAverage()
     return one + " " + five + " " + fifteen;
 }
 
-bool Measure(StartupRuns &runs, const std::string &program, std::vector<double> &paintedMs,
-             std::vector<double> &residentKiB)
+// Where one program's samples go.
+struct Series
+{
+    std::vector<double> &paintedMs;
+    std::vector<double> &cpuMs;
+    std::vector<double> &residentKiB;
+};
+
+bool Measure(StartupRuns &runs, const std::string &program, const Series &series)
 {
     const std::optional<StartSample> sample = runs.MeasureStart(program);
     if (!sample)
         return false;
-    paintedMs.push_back(sample->paintedMs);
-    residentKiB.push_back(static_cast<double>(sample->residentKiB));
+    series.paintedMs.push_back(sample->paintedMs);
+    series.cpuMs.push_back(sample->cpuMs);
+    series.residentKiB.push_back(static_cast<double>(sample->residentKiB));
     return true;
 }
 } // namespace
@@ -106,14 +116,16 @@ int main(int argc, char **argv)
 
     // One start of each, not counted, so neither program pays alone for cold caches.
     std::vector<double> warmUp;
-    bool ok = Measure(runs, options.quorril, warmUp, warmUp) &&
-              Measure(runs, options.baseline, warmUp, warmUp);
-    for (int i = 0; ok && i < options.runs; ++i) {
-        ok =
-            Measure(runs, options.quorril, figures.quorrilPaintedMs, figures.quorrilResidentKiB) &&
-            Measure(runs, options.baseline, figures.baselinePaintedMs, figures.baselineResidentKiB);
-    }
-    if (ok) {
+    const Series discarded{warmUp, warmUp, warmUp};
+    const Series quorril{figures.quorrilPaintedMs, figures.quorrilCpuMs,
+                         figures.quorrilResidentKiB};
+    const Series baseline{figures.baselinePaintedMs, figures.baselineCpuMs,
+                          figures.baselineResidentKiB};
+    bool ok =
+        Measure(runs, options.quorril, discarded) && Measure(runs, options.baseline, discarded);
+    for (int i = 0; ok && i < options.runs; ++i)
+        ok = Measure(runs, options.quorril, quorril) && Measure(runs, options.baseline, baseline);
+    if (ok && options.handOvers > 0) {
         const std::optional<std::vector<double>> handOvers =
             runs.MeasureHandOvers(options.quorril, options.handOvers);
         ok = handOvers.has_value();
