@@ -54,12 +54,15 @@ private Q_SLOTS:
 
     void secondStartHandsOverTheReopenRequest()
     {
-        ReopenServer server(SocketPath(), Recorder());
-        QVERIFY(server.Listen());
-        QVERIFY(HandOverWhileServing());
-        QCOMPARE(m_requests, (QList<QStringList>{{"aevt", "rapp"}}));
-        QVERIFY(HandOverWhileServing());
-        QCOMPARE(m_requests.size(), 2);
+        {
+            ReopenServer server(SocketPath(), Recorder());
+            QVERIFY(server.Listen());
+            QVERIFY(HandOverWhileServing());
+            QCOMPARE(m_requests, (QList<QStringList>{{"aevt", "rapp"}}));
+            QVERIFY(HandOverWhileServing());
+            QCOMPARE(m_requests.size(), 2);
+        }
+        QVERIFY2(!QFile::exists(SocketPath()), "a clean exit leaves no socket behind");
     }
 
     void socketLeftByACrashIsNoObstacle()
