@@ -162,7 +162,12 @@ void MainWindow::CreateControls0()
 // The hint wraps; give it the height its lines need, within the free space above Clear.
 void MainWindow::FitHint()
 {
-    const int needed = m_stClick->heightForWidth(m_stClick->width());
+    // A full word-wrap layout is only worth its cost when the text cannot stand on one line.
+    const QFontMetrics metrics(m_stClick->font());
+    const int width = m_stClick->width();
+    const int needed = metrics.horizontalAdvance(m_stClick->text()) <= width
+                           ? metrics.height()
+                           : m_stClick->heightForWidth(width);
     const int top = m_stClick->y();
     m_stClick->resize(m_stClick->width(), qBound(17, needed, kHintMaxBottom - top));
 }
