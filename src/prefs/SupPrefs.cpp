@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -46,30 +47,27 @@ std::optional<QByteArray> ReadPrefFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray content = file.readAll();
+    const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    if (content.startsWith(Utf8Bom))
-        content.remove(0, Utf8Bom.size());
     return content;
 }
 
 // Calls `visit(line)` for each line, without its line end, until it returns true. A final line
-// without a line end still counts; the empty piece after the last "\n" does not.
+// without a line end still counts; the empty piece after the last "\n" does not. A byte order
+// mark in front of the first line (files saved by some editors) is not part of that line.
 template <typename Visitor> void ForEachLine(QByteArrayView content, Visitor visit)
 {
-    qsizetype start = 0;
+    qsizetype start = content.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
     while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        const qsizetype next = end < 0 ? content.size() : end + 1;
-        if (end < 0)
-            end = content.size();
+        const qsizetype newline = content.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? content.size() : newline;
         QByteArrayView line = content.sliced(start, end - start);
         while (line.endsWith('\r'))
             line.chop(1);
         if (visit(line))
             return;
-        start = next;
+        start = end + 1;
     }
 }
 
@@ -89,10 +87,30 @@ QByteArrayView LineValue(QByteArrayView line)
     return separator < 0 ? QByteArrayView() : line.sliced(separator + 1);
 }
 
+// The text of a value. Unlike QString::fromUtf8, it keeps a leading U+FEFF, which is part of
+// the value as stored; bytes that are not UTF-8 become U+FFFD.
+// A line break in a value (a field can hold one after a paste) would split its line and leave the
+// rest as a line of its own; each becomes a blank so an entry always stays one line.
+QByteArray OnOneLine(QByteArray value)
+{
+    return value.replace('\r', ' ').replace('\n', ' ');
+}
+
+QString DecodeValue(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 // Replaces the file in one step: readers see either the old content or the new, never part of
 // it, and a failed write leaves the old file in place (QSaveFile drops an uncommitted write).
-void WritePrefFile(const QString &path, const QByteArray &content)
+// The byte order mark stays when the file had one; it is also added when the first line itself
+// begins with U+FEFF, which reading would otherwise take for the mark.
+void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
 {
+    if (hadBom || content.startsWith(Utf8Bom))
+        content.prepend(Utf8Bom);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
         file.commit();
@@ -115,7 +133,7 @@ QString GetPref(const QString &key)
     ForEachLine(*content, [&](QByteArrayView line) {
         if (!LineHasKey(line, wanted))
             return false;
-        value = QString::fromUtf8(LineValue(line));
+        value = DecodeValue(LineValue(line));
         return true;
     });
     return value;
@@ -127,9 +145,9 @@ void PutPref(const QString &key, const QString &value)
     if (!path)
         return;
     const QByteArray wanted = key.toUtf8();
-    const QByteArray entry = wanted + '=' + value.toUtf8();
+    const QByteArray entry = wanted + '=' + OnOneLine(value.toUtf8());
     if (!QFileInfo::exists(*path)) {
-        WritePrefFile(*path, entry + '\n');
+        WritePrefFile(*path, entry + '\n', false);
         return;
     }
     const std::optional<QByteArray> content = ReadPrefFile(*path);
@@ -151,7 +169,7 @@ void PutPref(const QString &key, const QString &value)
     });
     if (!stored)
         rewritten += entry + '\n';
-    WritePrefFile(*path, rewritten);
+    WritePrefFile(*path, rewritten, content->startsWith(Utf8Bom));
 }
 
 QString PrefFileName()

@@ -9,10 +9,8 @@
 // widely so that a save of one can be cut short in the middle of another's old content.
 inline QStringList PrefsCrashValues()
 {
-    return {QString(),
-            QStringLiteral("1"),
-            QStringLiteral("Größe=€ 17.5"),
-            QString(3000, u'a'),
-            QString(70000, u'b'),
-            QString(400000, u'c')};
+    return {
+        QString(),           QStringLiteral("1"),  QStringLiteral("Größe=€ 17.5"),
+        QString(3000, u'a'), QString(70000, u'b'), QString(400000, u'c'),
+    };
 }

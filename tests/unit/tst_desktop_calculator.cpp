@@ -24,6 +24,8 @@ namespace {
 constexpr char kLaunchesVariable[] = "QUORRIL_LAUNCHER_LAUNCHES";
 // Read by the fake calculator: the file it appends the name of its entry to.
 constexpr char kMarkerVariable[] = "QUORRIL_LAUNCH_MARKER";
+// Set in the child: also tell whether GIO is loaded, before the first launch and after the last.
+constexpr char kReportGioVariable[] = "QUORRIL_LAUNCHER_REPORT_GIO";
 
 QString FixturePath(const QString &relative)
 {
@@ -49,6 +51,16 @@ QString OutcomeName(CalculatorLaunch::Outcome outcome)
         return QStringLiteral("Failed");
     }
     return QStringLiteral("?");
+}
+
+// GIO costs every start its loading, so it must be in memory only once a launch has needed it.
+QString GioState()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QStringLiteral("maps unreadable");
+    return maps.readAll().contains("/libgio-2.0.so") ? QStringLiteral("gio\tloaded")
+                                                     : QStringLiteral("gio\tnot loaded");
 }
 
 // This process's children, from /proc: those still running and those exited but not reaped.
@@ -82,11 +94,15 @@ Children CountChildren()
 }
 
 // The child's side: launch, let the event loop run as in the program, then count the children
-// that nobody reaped. Prints one "outcome<TAB>folder<TAB>code" line per launch, then the count.
+// that nobody reaped. Prints one "outcome<TAB>folder<TAB>code" line per launch, then the count;
+// when asked, whether GIO is loaded comes first and after the launches.
 int RunScenario(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    const bool reportGio = qEnvironmentVariableIsSet(kReportGioVariable);
+    if (reportGio)
+        out << GioState() << '\n';
     const int launches = qEnvironmentVariableIntValue(kLaunchesVariable);
     int launched = 0;
     for (int i = 0; i < launches; ++i) {
@@ -96,6 +112,8 @@ int RunScenario(int argc, char **argv)
         out << OutcomeName(launch.outcome) << '\t' << launch.searchedFolder << '\t'
             << launch.errorCode << '\n';
     }
+    if (reportGio)
+        out << GioState() << '\n';
     // Wait until every fake calculator has run and no child of ours is still running, so that
     // one left unreaped has certainly turned into a zombie by the time it is counted.
     const QString marker = qEnvironmentVariable(kMarkerVariable);
@@ -126,6 +144,11 @@ public:
 
     bool IsValid() const { return m_dir.isValid() && QFileInfo(m_program).isExecutable(); }
     QString Path(const QString &relative) const { return m_dir.filePath(relative); }
+    // Sets a further environment variable for the child.
+    void SetChildVariable(const QString &name, const QString &value)
+    {
+        m_childVariables.insert(name, value);
+    }
 
     // "system/<id>.desktop" goes to the system applications folder, "user/<id>.desktop" to the
     // person's own, with the fake calculator's path filled in.
@@ -164,6 +187,7 @@ public:
             env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         else
             env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), currentDesktop);
+        env.insert(m_childVariables);
 
         QProcess child;
         child.setProcessEnvironment(env);
@@ -182,6 +206,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_program;
+    QProcessEnvironment m_childVariables;
 };
 
 QString LaunchLine(const QString &outcome, const QString &folder = {}, int code = 0)
@@ -203,6 +228,8 @@ private Q_SLOTS:
     void reportsNotFound();
     void reportsFailure_data();
     void reportsFailure();
+    void loadsGioOnlyToLaunch();
+    void reportsNotFoundWithoutGio();
 };
 
 void TestDesktopCalculator::choosesCalculator_data()
@@ -358,6 +385,42 @@ void TestDesktopCalculator::reportsFailure()
     const QStringList output = sandbox.Run(1, QString());
     QCOMPARE(output, QStringList({LaunchLine(QStringLiteral("Failed"), QString(), expectedCode),
                                   QStringLiteral("zombies\t0")}));
+    QCOMPARE(sandbox.Marks(), QStringList());
+}
+
+void TestDesktopCalculator::loadsGioOnlyToLaunch()
+{
+    LauncherSandbox sandbox;
+    QVERIFY(sandbox.IsValid());
+    QVERIFY(sandbox.Install(QStringLiteral("system/z-calculator.desktop")));
+    sandbox.SetChildVariable(QString::fromLatin1(kReportGioVariable), QStringLiteral("1"));
+
+    const QStringList output = sandbox.Run(1, QString());
+    QCOMPARE(output,
+             QStringList({QStringLiteral("gio\tnot loaded"), LaunchLine(QStringLiteral("Launched")),
+                          QStringLiteral("gio\tloaded"), QStringLiteral("zombies\t0")}));
+    QCOMPARE(sandbox.Marks(), QStringList{QStringLiteral("z-calculator")});
+}
+
+void TestDesktopCalculator::reportsNotFoundWithoutGio()
+{
+    LauncherSandbox sandbox;
+    QVERIFY(sandbox.IsValid());
+    QVERIFY(sandbox.Install(QStringLiteral("system/z-calculator.desktop")));
+    // Found before the real GIO and not a library at all, so loading GIO fails.
+    const QString libraries = sandbox.Path(QStringLiteral("lib"));
+    QVERIFY(QDir().mkpath(libraries));
+    QFile broken(libraries + QStringLiteral("/libgio-2.0.so.0"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    QVERIFY(broken.write("not a library\n") > 0);
+    broken.close();
+    sandbox.SetChildVariable(QStringLiteral("LD_LIBRARY_PATH"), libraries);
+
+    // Twice: a failed load is not retried into a crash or a launch either.
+    const QString notFound =
+        LaunchLine(QStringLiteral("NotFound"), sandbox.Path(QStringLiteral("share/applications")));
+    const QStringList output = sandbox.Run(2, QString());
+    QCOMPARE(output, QStringList({notFound, notFound, QStringLiteral("zombies\t0")}));
     QCOMPARE(sandbox.Marks(), QStringList());
 }
 

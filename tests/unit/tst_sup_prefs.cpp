@@ -78,12 +78,13 @@ QString Snapshot(const QString &root)
         struct stat info = {};
         if (::lstat(QFile::encodeName(entry).constData(), &info) != 0)
             continue;
-        QString line = entry.mid(root.size()) + QStringLiteral(" mode=%1 inode=%2 size=%3 mtime=%4.%5")
-                                                    .arg(info.st_mode, 0, 8)
-                                                    .arg(info.st_ino)
-                                                    .arg(info.st_size)
-                                                    .arg(info.st_mtim.tv_sec)
-                                                    .arg(info.st_mtim.tv_nsec);
+        QString line =
+            entry.mid(root.size()) + QStringLiteral(" mode=%1 inode=%2 size=%3 mtime=%4.%5")
+                                         .arg(info.st_mode, 0, 8)
+                                         .arg(info.st_ino)
+                                         .arg(info.st_size)
+                                         .arg(info.st_mtim.tv_sec)
+                                         .arg(info.st_mtim.tv_nsec);
         QFile file(entry);
         if (S_ISREG(info.st_mode) && file.open(QIODevice::ReadOnly))
             line += QStringLiteral(" content=") + QString::fromLatin1(file.readAll().toHex());
@@ -110,7 +111,12 @@ QStringList CallsOnObstacle()
 
 struct UnprivilegedRun
 {
-    enum { Done, CannotDropPrivileges, Failed } outcome;
+    enum
+    {
+        Done,
+        CannotDropPrivileges,
+        Failed
+    } outcome;
     QStringList results;
 };
 
@@ -158,7 +164,8 @@ UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
     return {UnprivilegedRun::Done, QString::fromUtf8(out).split(u'\n')};
 }
 
-enum class Obstacle {
+enum class Obstacle
+{
     LarkspanReadOnly,
     LarkspanReadOnlyNoFile,
     FileReadOnly,
@@ -298,26 +305,24 @@ void TestSupPrefs::getPref_data()
     QTest::newRow("line without = that is the key gives empty, later value unseen")
         << QByteArray("A=1\nX\nX=2\n") << x << "";
     QTest::newRow("line without = hides no other key") << QByteArray("noise\nX=2\n") << x << "2";
-    QTest::newRow("blank before = is part of the key") << QByteArray("X =1\n X=2\nX=3\n") << x
-                                                        << "3";
+    QTest::newRow("blank before = is part of the key")
+        << QByteArray("X =1\n X=2\nX=3\n") << x << "3";
     QTest::newRow("blank after = is part of the value") << QByteArray("X= 4 \n") << x << " 4 ";
     QTest::newRow("letter case counts in keys") << QByteArray("x=1\nX=2\n") << x << "2";
-    QTest::newRow("CRLF line end is not part of the value") << QByteArray("A=1\r\nX=5\r\n") << x
-                                                             << "5";
+    QTest::newRow("CRLF line end is not part of the value")
+        << QByteArray("A=1\r\nX=5\r\n") << x << "5";
     QTest::newRow("lone CR inside a value stays") << QByteArray("X=5\r6\n") << x << "5\r6";
     QTest::newRow("missing final line end") << QByteArray("A=1\nX=5") << x << "5";
     QTest::newRow("blank lines are passed over") << QByteArray("\n\r\nX=5\n\n") << x << "5";
-    QTest::newRow("invalid UTF-8 in the value is replaced")
-        << QByteArray("X=a\xFF"
-                      "b\n")
-        << x << QStringLiteral("a\uFFFDb");
-    QTest::newRow("binary bytes in other lines") << QByteArrayLiteral("\x00\x01=\x02\xC3\nX=5\n")
-                                                 << x << "5";
-    QTest::newRow("UTF-8 key and value")
-        << QByteArray("Gr\xC3\xB6\xC3\x9F"
-                      "e=\xE2\x82\xAC"
-                      "5\n")
-        << QStringLiteral("Größe") << QStringLiteral("€5");
+    QTest::newRow("invalid UTF-8 in the value is replaced") << QByteArray("X=a\xFF"
+                                                                          "b\n")
+                                                            << x << QStringLiteral("a\uFFFDb");
+    QTest::newRow("binary bytes in other lines")
+        << QByteArrayLiteral("\x00\x01=\x02\xC3\nX=5\n") << x << "5";
+    QTest::newRow("UTF-8 key and value") << QByteArray("Gr\xC3\xB6\xC3\x9F"
+                                                       "e=\xE2\x82\xAC"
+                                                       "5\n")
+                                         << QStringLiteral("Größe") << QStringLiteral("€5");
     QTest::newRow("invalid UTF-8 key does not match the replacement character")
         << QByteArray("\xFF=1\n") << QStringLiteral("\uFFFD") << "";
     QTest::newRow("leading byte order mark is not part of the first key")
@@ -369,8 +374,13 @@ void TestSupPrefs::putPref_data()
         << Before("X =1\n X=2\n") << x << five << QByteArray("X =1\n X=2\nX=5\n");
     QTest::newRow("letter case counts in keys")
         << Before("x=1\n") << x << five << QByteArray("x=1\nX=5\n");
-    QTest::newRow("value blanks are kept") << Before() << x << QStringLiteral(" 1 ")
-                                           << QByteArray("X= 1 \n");
+    QTest::newRow("value starting with U+FEFF") << Before() << x << QStringLiteral("\uFEFF1")
+                                                << QByteArray("X=\xEF\xBB\xBF"
+                                                              "1\n");
+    QTest::newRow("value blanks are kept")
+        << Before() << x << QStringLiteral(" 1 ") << QByteArray("X= 1 \n");
+    QTest::newRow("line breaks in a pasted value never split its line")
+        << Before("A=1\n") << x << QStringLiteral("17\n5\r\n6") << QByteArray("A=1\nX=17 5  6\n");
     QTest::newRow("CRLF lines are rewritten with LF")
         << Before("A=1\r\nX=0\r\nB=2\r\r\n") << x << five << QByteArray("A=1\nX=5\nB=2\n");
     QTest::newRow("missing final line end is added")
@@ -388,8 +398,11 @@ void TestSupPrefs::putPref_data()
     QTest::newRow("invalid UTF-8 key is not the replacement character")
         << Before("\xFF=1\n") << QStringLiteral("\uFFFD") << five
         << QByteArray("\xFF=1\n\xEF\xBF\xBD=5\n");
-    QTest::newRow("leading byte order mark is dropped")
-        << Before("\xEF\xBB\xBFX=0\nA=1\n") << x << five << QByteArray("X=5\nA=1\n");
+    QTest::newRow("leading byte order mark stays")
+        << Before("\xEF\xBB\xBFX=0\nA=1\n") << x << five << QByteArray("\xEF\xBB\xBFX=5\nA=1\n");
+    QTest::newRow("first key starting with U+FEFF is marked as such")
+        << Before() << QStringLiteral("\uFEFFX") << five
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFX=5\n");
 }
 
 void TestSupPrefs::putPref()
@@ -403,7 +416,8 @@ void TestSupPrefs::putPref()
         QVERIFY(config.Write(*before));
     SupPrefs::PutPref(key, value);
     QCOMPARE(config.Read(), after);
-    QCOMPARE(SupPrefs::GetPref(key), value);
+    // Reads back whole; a line break could only come back as the blank that kept the line whole.
+    QCOMPARE(SupPrefs::GetPref(key), QString(value).replace(u'\r', u' ').replace(u'\n', u' '));
 }
 
 void TestSupPrefs::largeFile_data()
@@ -442,17 +456,26 @@ void TestSupPrefs::prefBaseName_data()
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("debug build for Windows") << "Quorril.Debug.exe" << "Quorril";
-    QTest::newRow("Windows") << "Quorril.exe" << "Quorril";
-    QTest::newRow("no suffix") << "Quorril" << "Quorril";
-    QTest::newRow("upper-case EXE") << "Quorril.EXE" << "Quorril";
-    QTest::newRow(".exe in the middle") << "Quo.exerril" << "Quorril";
-    QTest::newRow("every occurrence goes") << "Quorril.exe.exe.Debug.Debug" << "Quorril";
-    QTest::newRow("removals run in their order") << "Quorril.Deb.exeug" << "Quorril";
+    QTest::newRow("debug build for Windows") << "Quorril.Debug.exe"
+                                             << "Quorril";
+    QTest::newRow("Windows") << "Quorril.exe"
+                             << "Quorril";
+    QTest::newRow("no suffix") << "Quorril"
+                               << "Quorril";
+    QTest::newRow("upper-case EXE") << "Quorril.EXE"
+                                    << "Quorril";
+    QTest::newRow(".exe in the middle") << "Quo.exerril"
+                                        << "Quorril";
+    QTest::newRow("every occurrence goes") << "Quorril.exe.exe.Debug.Debug"
+                                           << "Quorril";
+    QTest::newRow("removals run in their order") << "Quorril.Deb.exeug"
+                                                 << "Quorril";
     QTest::newRow("a removal does not look at its own result") << "Quorril.EX.EXEE"
                                                                << "Quorril.EXE";
-    QTest::newRow("other letter cases stay") << "Quorril.Exe.debug" << "Quorril.Exe.debug";
-    QTest::newRow("Linux binary") << "quorril" << "quorril";
+    QTest::newRow("other letter cases stay") << "Quorril.Exe.debug"
+                                             << "Quorril.Exe.debug";
+    QTest::newRow("Linux binary") << "quorril"
+                                  << "quorril";
 }
 
 void TestSupPrefs::prefBaseName()
@@ -498,8 +521,7 @@ void TestSupPrefs::obstacleKeepsOldFile_data()
         << Obstacle::LarkspanReadOnlyNoFile << QStringList{"", "", noName};
     QTest::newRow("file read-only") << Obstacle::FileReadOnly << QStringList{"1", "1", name};
     QTest::newRow("file write-only") << Obstacle::FileWriteOnly << QStringList{"", "", name};
-    QTest::newRow("Larkspan is a file") << Obstacle::LarkspanIsFile
-                                        << QStringList{"", "", noName};
+    QTest::newRow("Larkspan is a file") << Obstacle::LarkspanIsFile << QStringList{"", "", noName};
     QTest::newRow("preferences file is a folder")
         << Obstacle::PrefsFileIsFolder << QStringList{"", "", name};
     QTest::newRow("preferences file is a pipe nobody writes to")
