@@ -416,7 +416,7 @@ void TestDesktopCalculator::reportsNotFoundWithoutGio()
     broken.close();
     sandbox.SetChildVariable(QStringLiteral("LD_LIBRARY_PATH"), libraries);
 
-    // Twice: a failed load is not retried into a crash or a launch either.
+    // Twice, so that the second launch meets the failure kept from the first.
     const QString notFound =
         LaunchLine(QStringLiteral("NotFound"), sandbox.Path(QStringLiteral("share/applications")));
     const QStringList output = sandbox.Run(2, QString());
