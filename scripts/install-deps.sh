@@ -9,13 +9,15 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libglib2.0-dev
+    # the start-up benchmark's driver watches windows as a plain X client
+    libxcb1-dev
     # the X11 platform plugin and a font, so the window can show at all
     qt6-qpa-plugins fonts-dejavu-core
 )
 # what the run command needs to show the window on a virtual display when there is no display
 headless_packages=(xvfb xauth xdotool imagemagick)
 test_packages=(
-    "${headless_packages[@]}" xclip x11-utils
+    "${headless_packages[@]}" xclip x11-utils libx11-dev
     desktop-file-utils appstream librsvg2-bin
     clang libclang-rt-14-dev util-linux
 )
