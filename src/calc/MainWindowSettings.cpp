@@ -58,19 +58,20 @@ void MainWindow::SetWindowPos()
 {
     if (!CanPlaceWindows())
         return;
+    const QSize available = AvailableScreenSize();
     const QSize frame = frameGeometry().size();
 
     const QString x = SupPrefs::GetPref(QStringLiteral("X"));
-    const int centredLeft = Centred(AvailableScreenSize().width(), frame.width());
+    const int centredLeft = Centred(available.width(), frame.width());
     move(x.isEmpty() ? centredLeft : StoredCoordinate(x).value_or(centredLeft), pos().y());
     // A left equal to the available width is accepted; the window's width plays no part.
-    if (const int left = pos().x(); left < 0 || left > AvailableScreenSize().width())
+    if (const int left = pos().x(); left < 0 || left > available.width())
         move(centredLeft, pos().y());
 
     const QString y = SupPrefs::GetPref(QStringLiteral("Y"));
-    const int centredTop = Centred(AvailableScreenSize().height(), frame.height());
+    const int centredTop = Centred(available.height(), frame.height());
     move(pos().x(), y.isEmpty() ? centredTop : StoredCoordinate(y).value_or(centredTop));
-    if (const int top = pos().y(); top < 0 || top > AvailableScreenSize().height())
+    if (const int top = pos().y(); top < 0 || top > available.height())
         move(pos().x(), centredTop);
 }
 

@@ -3,6 +3,7 @@
 // The calculator window: its controls, the button rule, Return handling, Clear, copying a result,
 // the single window and the reopen request.
 #include "AppTestMain.h"
+#include "ButtonRuleRows.h"
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
@@ -109,16 +110,7 @@ private Q_SLOTS:
 
     void buttonsFollowTheFields_data()
     {
-        QTest::addColumn<QString>("percent");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("calculate");
-        QTest::addColumn<bool>("clear");
-        QTest::newRow("both empty") << "" << "" << false << false;
-        QTest::newRow("percent only") << "15" << "" << false << true;
-        QTest::newRow("value only") << "" << "200" << false << true;
-        QTest::newRow("both filled") << "15" << "200" << true << true;
-        QTest::newRow("a blank counts as filled") << " " << " " << true << true;
-        QTest::newRow("letters count as filled") << "abc" << "x" << true << true;
+        AddButtonRuleRows();
     }
     void buttonsFollowTheFields()
     {

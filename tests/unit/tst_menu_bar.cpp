@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar as the window shows it, the enabling of Calculate and Clear, and the commands.
 #include "AppTestMain.h"
+#include "ButtonRuleRows.h"
 #include "UrlRecorder.h"
 
 #include "calc/MainWindow.h"
@@ -113,15 +114,7 @@ private Q_SLOTS:
 
     void fileMenuOpensWithCalculateAndClearCurrent_data()
     {
-        QTest::addColumn<QString>("percent");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("calculate");
-        QTest::addColumn<bool>("clear");
-        QTest::newRow("both empty") << "" << "" << false << false;
-        QTest::newRow("only the percent") << "5" << "" << false << true;
-        QTest::newRow("only the value") << "" << "5" << false << true;
-        QTest::newRow("blanks") << " " << " " << true << true;
-        QTest::newRow("letters") << "abc" << "def" << true << true;
+        AddButtonRuleRows();
     }
     void fileMenuOpensWithCalculateAndClearCurrent()
     {
