@@ -53,13 +53,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     // Every store syncs the file to disk; in memory that costs next to nothing, so the fuzzer
     // gets through far more inputs.
     const QString shm = QStringLiteral("/dev/shm");
-    static QTemporaryDir config((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) +
-                                QStringLiteral("/fuzz_prefs-XXXXXX"));
+    static QTemporaryDir config((QFileInfo(shm).isWritable() ? shm : QDir::tempPath())
+                                + QStringLiteral("/fuzz_prefs-XXXXXX"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QDir().mkpath(config.path() + QStringLiteral("/Larkspan"));
-    g_prefsFile = config.path() + QStringLiteral("/Larkspan/") +
-                  SupPrefs::PrefBaseName(QFileInfo(app.applicationFilePath()).fileName()) +
-                  QStringLiteral(".prefs");
+    g_prefsFile = config.path() + QStringLiteral("/Larkspan/")
+                  + SupPrefs::PrefBaseName(QFileInfo(app.applicationFilePath()).fileName())
+                  + QStringLiteral(".prefs");
     return 0;
 }
 

@@ -45,8 +45,8 @@ std::optional<StartSample> StartupRuns::MeasureStart(const std::string &program)
                                        [&process] { return process.Running(); });
     if (!painted) {
         const std::optional<int> status = process.Status();
-        Fail(program + (status ? " ended (" + DescribeStatus(*status) + ")" : " timed out") +
-                 " before its window was painted",
+        Fail(program + (status ? " ended (" + DescribeStatus(*status) + ")" : " timed out")
+                 + " before its window was painted",
              folders);
         return std::nullopt;
     }
@@ -75,9 +75,9 @@ std::optional<std::vector<double>> StartupRuns::MeasureHandOvers(const std::stri
     }
     const std::vector<std::string> environment = folders.Environment(m_display);
     ChildProcess running(program, environment, folders.LogPath());
-    if (!running.Started() ||
-        !m_watcher.WaitForPaintedWindow(running.Pid(), running.StartedAt() + kStartTimeout,
-                                        [&running] { return running.Running(); })) {
+    if (!running.Started()
+        || !m_watcher.WaitForPaintedWindow(running.Pid(), running.StartedAt() + kStartTimeout,
+                                           [&running] { return running.Running(); })) {
         Fail("the first " + program + " never painted its window", folders);
         return std::nullopt;
     }

@@ -170,8 +170,9 @@ bool WindowWatcher::IsPainted(xcb_window_t window)
     const int contentTop = height - kContentHeight;
     const bool menuPainted =
         contentTop == 0 || RegionHasContent(window, 0, 0, kMenuSampleWidth, contentTop);
-    return menuPainted &&
-           RegionHasContent(window, kButtonX, contentTop + kButtonY, kButtonWidth, kButtonHeight);
+    return menuPainted
+           && RegionHasContent(window, kButtonX, contentTop + kButtonY, kButtonWidth,
+                               kButtonHeight);
 }
 
 bool WindowWatcher::RegionHasContent(xcb_window_t window, int x, int y, int width, int height)

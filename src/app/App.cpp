@@ -9,9 +9,7 @@
 #include <QDebug>
 #include <exception>
 
-App::App(int &argc, char **argv) : QApplication(argc, argv)
-{
-}
+App::App(int &argc, char **argv) : QApplication(argc, argv) {}
 
 App::~App()
 {

@@ -25,14 +25,15 @@ void OnQuitSignal(int signalNumber)
 
 QuitSignals::QuitSignals(std::function<void()> onQuit, QObject *parent)
     : QObject(parent), m_onQuit(std::move(onQuit))
-{
-}
+{}
 
 QuitSignals::~QuitSignals()
 {
     if (m_notifier == nullptr)
         return;
-    struct sigaction defaultAction{};
+    struct sigaction defaultAction
+    {
+    };
     defaultAction.sa_handler = SIG_DFL;
     for (int signalNumber : kQuitSignals)
         ::sigaction(signalNumber, &defaultAction, nullptr);
@@ -50,7 +51,9 @@ bool QuitSignals::Install()
     m_notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::Drain);
 
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -40,8 +40,7 @@ int BindListener(const sockaddr_un &address)
 
 ReopenServer::ReopenServer(const QString &socketPath, Handler handler, QObject *parent)
     : QObject(parent), m_socketPath(QFile::encodeName(socketPath)), m_handler(std::move(handler))
-{
-}
+{}
 
 ReopenServer::~ReopenServer()
 {
@@ -89,7 +88,8 @@ void ReopenServer::ReadRequest(int client, QSocketNotifier *notifier)
     QByteArray &request = m_requests[client];
     char chunk[kMaxRequestBytes];
     ssize_t got = 0;
-    while ((got = ::recv(client, chunk, sizeof(chunk), 0)) > 0 && request.size() <= kMaxRequestBytes)
+    while ((got = ::recv(client, chunk, sizeof(chunk), 0)) > 0
+           && request.size() <= kMaxRequestBytes)
         request.append(chunk, got);
     const bool closedByPeer = got == 0;
     const bool lineDone = request.contains('\n');

@@ -127,7 +127,8 @@ void MainWindow::CreateControls0()
 
     m_edPercent = NewField(content, "edPercent", {71, 13, 50, 22});
     m_edPercent->installEventFilter(this);
-    connect(m_edPercent, &QLineEdit::textChanged, this, [this] { edPercent_TextChange(m_edPercent); });
+    connect(m_edPercent, &QLineEdit::textChanged, this,
+            [this] { edPercent_TextChange(m_edPercent); });
 
     m_edValue = NewField(content, "edValue", {162, 13, 89, 22});
     m_edValue->installEventFilter(this);

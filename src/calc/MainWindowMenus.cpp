@@ -32,6 +32,7 @@ QAction *MainWindow::MenuItem(const char *name) const
     return nullptr;
 }
 
+// clang-format off
 QAction *MainWindow::miHelp() const { return MenuItem("miHelp"); }
 QAction *MainWindow::miManual() const { return MenuItem("miManual"); }
 QAction *MainWindow::EditMenu() const { return MenuItem("EditMenu"); }
@@ -50,12 +51,14 @@ QAction *MainWindow::miClear() const { return MenuItem("miClear"); }
 QAction *MainWindow::miCalculate() const { return MenuItem("miCalculate"); }
 QAction *MainWindow::FileAbout() const { return MenuItem("FileAbout"); }
 QAction *MainWindow::FileQuit() const { return MenuItem("FileQuit"); }
+// clang-format on
 
 void MainWindow::AddMenuHandlers(class MainWindow *target)
 {
     // The actions are shared by every window; binding to `target` disconnects them when it goes.
     const auto route = [this, target](const char *name, bool (MainWindow::*handler)()) {
-        connect(MenuItem(name), &QAction::triggered, target, [target, handler] { (target->*handler)(); });
+        connect(MenuItem(name), &QAction::triggered, target,
+                [target, handler] { (target->*handler)(); });
     };
     route("FileAbout", &MainWindow::FileAbout_Action);
     route("miCalculate", &MainWindow::_miCalculate_Action);

@@ -67,8 +67,8 @@ AboutWindow::AboutWindow(QWidget *parent) : OneShotDialog(parent)
 
 void AboutWindow::Layout()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(356, 201);
     setWindowTitle(QStringLiteral("About"));
@@ -161,8 +161,8 @@ void AboutWindow::Event_Open()
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The links answer the press itself, not the release, and leave the event to go on.
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == m_stEmail)
             return stEmail_MouseDown();
         if (watched == m_stURL)

@@ -65,7 +65,8 @@ void MenuBar1::Untitled0()
 {
     const QString file = QStringLiteral("FileMenu");
     AddTitle(file, tr("&File"));
-    QAction *quit = AddItem(file, QStringLiteral("FileQuit"), tr("&Quit"), QStringLiteral("Ctrl+Q"));
+    QAction *quit =
+        AddItem(file, QStringLiteral("FileQuit"), tr("&Quit"), QStringLiteral("Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
     // The toolkit's quit: every window closes through its normal close handling first.
     connect(quit, &QAction::triggered, qApp, &App::Quit);
@@ -74,7 +75,8 @@ void MenuBar1::Untitled0()
     AddItem(file, QStringLiteral("miCalculate"), tr("Calculate"));
     AddItem(file, QStringLiteral("miClear"), tr("Clear"));
     AddSeparator(file, QStringLiteral("UntitledSeparator"));
-    AddItem(file, QStringLiteral("miLaunch"), tr("Launch Calculator app"), QStringLiteral("Ctrl+L"));
+    AddItem(file, QStringLiteral("miLaunch"), tr("Launch Calculator app"),
+            QStringLiteral("Ctrl+L"));
 }
 
 void MenuBar1::Untitled1()
@@ -148,7 +150,8 @@ void MenuBar1::ConnectEditItems()
     onField("EditSelectAll", [](QLineEdit *field) { field->selectAll(); });
     // Shortcuts reach the field first (it claims its standard editing keys), so the items' states
     // only matter while the menu is open.
-    connect(Menu(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this, &MenuBar1::UpdateEditItems);
+    connect(Menu(QStringLiteral("EditMenu")), &QMenu::aboutToShow, this,
+            &MenuBar1::UpdateEditItems);
 }
 
 void MenuBar1::UpdateEditItems()

@@ -235,8 +235,8 @@ std::vector<std::string> CandidateIds(const Gio &gio)
         auto *info = static_cast<GAppInfo *>(item->data);
         const char *id = gio.appInfoGetId(info);
         // Only desktop entries have categories; the cast stands for G_DESKTOP_APP_INFO.
-        if (id != nullptr && IsDesktopAppInfo(gio, info) &&
-            HasCalculatorCategory(gio, reinterpret_cast<GDesktopAppInfo *>(info)))
+        if (id != nullptr && IsDesktopAppInfo(gio, info)
+            && HasCalculatorCategory(gio, reinterpret_cast<GDesktopAppInfo *>(info)))
             categoryIds.emplace_back(id);
     }
     g_list_free_full(all, gio.objectUnref);

@@ -7,7 +7,12 @@
 // What became of an attempt to start the desktop's calculator.
 struct CalculatorLaunch
 {
-    enum class Outcome { Launched, NotFound, Failed };
+    enum class Outcome
+    {
+        Launched,
+        NotFound,
+        Failed
+    };
     Outcome outcome = Outcome::NotFound;
     // The applications folder that was searched, named in the "does not exist" message.
     QString searchedFolder;

@@ -79,8 +79,8 @@ QString Scientific(double x)
         s.digits.chop(1);
         ++s.exponent;
     }
-    return (x < 0 ? QStringLiteral("-") : QString()) + s.digits.left(1) + u'.' + s.digits.mid(1) +
-           u'e' + QString::number(s.exponent);
+    return (x < 0 ? QStringLiteral("-") : QString()) + s.digits.left(1) + u'.' + s.digits.mid(1)
+           + u'e' + QString::number(s.exponent);
 }
 
 // How many decimals of x to trust before rounding to cents. The digits of a double beyond

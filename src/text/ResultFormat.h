@@ -4,7 +4,11 @@
 
 #include <QString>
 
-enum class Grouping { None, Thousands };
+enum class Grouping
+{
+    None,
+    Thousands
+};
 
 // The number piece of a result label: two decimals that agree with exact decimal arithmetic on
 // what was typed, the scientific form from 10^15, or "overflow" for a non-finite result.

@@ -47,8 +47,8 @@ public:
     // ",ddd" followed by a non-digit or the end: one thousands group.
     bool AtGroup(qsizetype offset = 0) const
     {
-        return At(u',', offset) && AtDigit(offset + 1) && AtDigit(offset + 2) &&
-               AtDigit(offset + 3) && !AtDigit(offset + 4);
+        return At(u',', offset) && AtDigit(offset + 1) && AtDigit(offset + 2) && AtDigit(offset + 3)
+               && !AtDigit(offset + 4);
     }
     qsizetype DigitRun() const
     {

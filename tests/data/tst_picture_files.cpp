@@ -144,9 +144,9 @@ void TestPictures::MatchesSvgSource()
     }
     const double mean = double(total) / (4.0 * pixels * pixels);
     QVERIFY2(mean <= 1.0 && worst <= 48,
-             qPrintable(png + QStringLiteral(" is out of date with ") + svg +
-                        QStringLiteral(": mean difference ") + QString::number(mean, 'f', 2) +
-                        QStringLiteral(", worst ") + QString::number(worst)));
+             qPrintable(png + QStringLiteral(" is out of date with ") + svg
+                        + QStringLiteral(": mean difference ") + QString::number(mean, 'f', 2)
+                        + QStringLiteral(", worst ") + QString::number(worst)));
 }
 
 // The launcher skips Quorril's own entry by its id; a renamed entry would let the launcher start

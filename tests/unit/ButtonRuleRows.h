@@ -12,10 +12,12 @@ inline void AddButtonRuleRows()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("calculate");
     QTest::addColumn<bool>("clear");
+    // clang-format off
     QTest::newRow("both empty") << "" << "" << false << false;
     QTest::newRow("percent only") << "15" << "" << false << true;
     QTest::newRow("value only") << "" << "200" << false << true;
     QTest::newRow("both filled") << "15" << "200" << true << true;
     QTest::newRow("a blank counts as filled") << " " << " " << true << true;
     QTest::newRow("letters count as filled") << "abc" << "x" << true << true;
+    // clang-format on
 }

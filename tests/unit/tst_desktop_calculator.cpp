@@ -118,8 +118,8 @@ int RunScenario(int argc, char **argv)
     // one left unreaped has certainly turned into a zombie by the time it is counted.
     const QString marker = qEnvironmentVariable(kMarkerVariable);
     const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() &&
-           (ReadLines(marker).size() < launched || CountChildren().running > 0))
+    while (!deadline.hasExpired()
+           && (ReadLines(marker).size() < launched || CountChildren().running > 0))
         QTest::qWait(20);
     QTest::qWait(100);
     out << "zombies\t" << CountChildren().zombies << '\n';

@@ -73,16 +73,16 @@ QStringList ClippedLabels(const class AboutWindow *about)
                                 about->stEmail(), about->stURL()}) {
         const QFontMetricsF metrics(label->font());
         const QRect room = label->contentsRect();
-        if (metrics.horizontalAdvance(label->text()) > room.width() ||
-            metrics.height() > room.height() || !about->rect().contains(label->geometry()))
+        if (metrics.horizontalAdvance(label->text()) > room.width()
+            || metrics.height() > room.height() || !about->rect().contains(label->geometry()))
             clipped << label->objectName();
     }
     return clipped;
 }
 
 const QString kLongMessage =
-    QStringLiteral("The application Calculator.app does not exist in the folder ") +
-    QStringLiteral("/very/long/folder/name ").repeated(60);
+    QStringLiteral("The application Calculator.app does not exist in the folder ")
+    + QStringLiteral("/very/long/folder/name ").repeated(60);
 
 } // namespace
 
@@ -253,8 +253,8 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->Canvas1()->focusPolicy(), Qt::NoFocus);
 
-        const QPoint offCentre = window->geometry().center() -
-                                 QGuiApplication::primaryScreen()->availableGeometry().center();
+        const QPoint offCentre = window->geometry().center()
+                                 - QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 40, "centred on the main screen");
 
         QTest::keyClick(window, Qt::Key_Escape);
@@ -401,8 +401,8 @@ private Q_SLOTS:
         QWidget *widget = target.isEmpty() ? about : about->findChild<QWidget *>(target);
         QVERIFY(widget != nullptr);
         const QPoint where = target.isEmpty() ? QPoint(300, 120) : widget->rect().center();
-        QVERIFY(about->childAt(widget->mapTo(about, where)) ==
-                (target.isEmpty() ? nullptr : widget));
+        QVERIFY(about->childAt(widget->mapTo(about, where))
+                == (target.isEmpty() ? nullptr : widget));
 
         const QStringList expected = opened.isEmpty() ? QStringList() : QStringList{opened};
         QTest::mousePress(widget, Qt::LeftButton, {}, where);
@@ -491,8 +491,8 @@ private Q_SLOTS:
         QApplication::setFont(saved);
         // The fixture must really be too wide for the drawn layout, or it proves nothing.
         QVERIFY(
-            QFontMetricsF(about->stCopyright()->font()).horizontalAdvance(ProductInfo::kCopyright) >
-            316);
+            QFontMetricsF(about->stCopyright()->font()).horizontalAdvance(ProductInfo::kCopyright)
+            > 316);
         QCOMPARE(ClippedLabels(about), QStringList());
     }
 };

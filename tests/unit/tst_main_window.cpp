@@ -66,6 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("% of") << "StaticText1" << "QLabel" << QRect(127, 14, 36, 20) << "% of";
         QTest::newRow("percent field") << "edPercent" << "QLineEdit" << QRect(71, 13, 50, 22) << "";
         QTest::newRow("value field") << "edValue" << "QLineEdit" << QRect(162, 13, 89, 22) << "";
@@ -76,6 +77,7 @@ private Q_SLOTS:
         QTest::newRow("Clear") << "btnClear" << "QPushButton" << QRect(20, 108, 59, 20) << "Clear";
         QTest::newRow("amount") << "stAmount" << "ResultLabel" << QRect(234, 44, 119, 20) << "";
         QTest::newRow("What is") << "StaticText2" << "QLabel" << QRect(20, 13, 47, 20) << "What is";
+        // clang-format on
     }
     void freshWindowHasItsControlsInPlace()
     {
@@ -108,10 +110,7 @@ private Q_SLOTS:
         QVERIFY(!window->btnCalc()->isDefault() && !window->btnCalc()->autoDefault());
     }
 
-    void buttonsFollowTheFields_data()
-    {
-        AddButtonRuleRows();
-    }
+    void buttonsFollowTheFields_data() { AddButtonRuleRows(); }
     void buttonsFollowTheFields()
     {
         QFETCH(QString, percent);
@@ -151,7 +150,8 @@ private Q_SLOTS:
         QTest::keyClicks(window->edPercent(), QStringLiteral("15"));
         QTest::keyClick(window->edPercent(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), window->edValue());
-        QVERIFY2(window->stAmount()->text().isEmpty(), "Return in the percent field calculates nothing");
+        QVERIFY2(window->stAmount()->text().isEmpty(),
+                 "Return in the percent field calculates nothing");
 
         QTest::keyClicks(window->edValue(), QStringLiteral("200"));
         QTest::keyClick(window->edValue(), Qt::Key_Return);
@@ -241,6 +241,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("copied");
+        // clang-format off
         QTest::newRow("amount") << "15" << "200" << "stAmount" << "30.00";
         QTest::newRow("increased") << "15" << "200" << "stPlus" << "230.00";
         QTest::newRow("decreased") << "15" << "200" << "stMinus" << "170.00";
@@ -251,6 +252,7 @@ private Q_SLOTS:
         QTest::newRow("scientific form whole") << "10" << "12345678901234567" << "stAmount"
                                                << "1.23457e15";
         QTest::newRow("overflow whole") << "100" << "1e308" << "stPlus" << "overflow";
+        // clang-format on
     }
     void pressOnAResultCopiesItsNumber()
     {
@@ -274,9 +276,9 @@ private Q_SLOTS:
         auto *window = OpenBlankWindow();
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         // Empty results before any calculation.
-        for (QWidget *result : {static_cast<QWidget *>(window->stAmount()),
-                                static_cast<QWidget *>(window->stPlus()),
-                                static_cast<QWidget *>(window->stMinus())})
+        for (QWidget *result :
+             {static_cast<QWidget *>(window->stAmount()), static_cast<QWidget *>(window->stPlus()),
+              static_cast<QWidget *>(window->stMinus())})
             PressOn(result);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
@@ -310,10 +312,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eventClass");
         QTest::addColumn<QString>("eventID");
         QTest::addColumn<bool>("handled");
+        // clang-format off
         QTest::newRow("reopen") << "aevt" << "rapp" << true;
         QTest::newRow("open application") << "aevt" << "oapp" << false;
         QTest::newRow("other class") << "misc" << "rapp" << false;
         QTest::newRow("empty") << "" << "" << false;
+        // clang-format on
     }
     void reopenRequest()
     {
@@ -337,7 +341,9 @@ private Q_SLOTS:
         const int windowsBefore = QApplication::topLevelWidgets().size();
         QCOMPARE(App()->Event_HandleAppleEvent(nullptr, eventClass, eventID), handled);
         const auto windows = QApplication::topLevelWidgets();
-        const auto isCalculator = [](QWidget *w) { return qobject_cast<class MainWindow *>(w); };
+        const auto isCalculator = [](QWidget *w) {
+            return qobject_cast<class MainWindow *>(w);
+        };
         const bool reopened = std::any_of(windows.begin(), windows.end(), isCalculator);
         QCOMPARE(reopened, handled);
         if (handled) {

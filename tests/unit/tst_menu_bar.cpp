@@ -49,10 +49,7 @@ class TestMenuBar : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    }
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
 
     void cleanup()
     {
@@ -66,15 +63,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("File") << "FileMenu|&File|"
-                              << QStringList{"FileQuit|&Quit|Ctrl+Q", "FileAbout|About|",
-                                             "miCalculate|Calculate|", "miClear|Clear|",
+                              << QStringList{"FileQuit|&Quit|Ctrl+Q",
+                                             "FileAbout|About|",
+                                             "miCalculate|Calculate|",
+                                             "miClear|Clear|",
                                              "UntitledSeparator|-",
                                              "miLaunch|Launch Calculator app|Ctrl+L"};
         QTest::newRow("Edit") << "EditMenu|&Edit|"
-                              << QStringList{"EditUndo|&Undo|Ctrl+Z", "UntitledMenu1|-",
-                                             "EditCut|Cu&t|Ctrl+X", "EditCopy|&Copy|Ctrl+C",
-                                             "EditPaste|&Paste|Ctrl+V", "EditClear|&Delete|",
-                                             "UntitledMenu0|-", "EditSelectAll|Select &All|Ctrl+A"};
+                              << QStringList{
+                                     "EditUndo|&Undo|Ctrl+Z",   "UntitledMenu1|-",
+                                     "EditCut|Cu&t|Ctrl+X",     "EditCopy|&Copy|Ctrl+C",
+                                     "EditPaste|&Paste|Ctrl+V", "EditClear|&Delete|",
+                                     "UntitledMenu0|-",         "EditSelectAll|Select &All|Ctrl+A"};
         QTest::newRow("Help") << "miHelp|Help|" << QStringList{"miManual|User manual|"};
     }
     void theWindowShowsTheWholeBar()
@@ -112,10 +112,7 @@ private Q_SLOTS:
         QCOMPARE(Window()->miCalculate(), calculate);
     }
 
-    void fileMenuOpensWithCalculateAndClearCurrent_data()
-    {
-        AddButtonRuleRows();
-    }
+    void fileMenuOpensWithCalculateAndClearCurrent_data() { AddButtonRuleRows(); }
     void fileMenuOpensWithCalculateAndClearCurrent()
     {
         QFETCH(QString, percent);

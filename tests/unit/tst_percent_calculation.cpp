@@ -27,8 +27,8 @@ qint64 DivideRoundingHalfAway(qint64 n, qint64 d)
 QString CentsText(qint64 cents)
 {
     const qint64 magnitude = std::llabs(cents);
-    return QLatin1String(cents < 0 ? "-" : "") + QString::number(magnitude / 100) + u'.' +
-           QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return QLatin1String(cents < 0 ? "-" : "") + QString::number(magnitude / 100) + u'.'
+           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -153,8 +153,8 @@ void TestPercentCalculation::everyCentAgreesWithExactArithmetic()
                 u"- " + CentsText(DivideRoundingHalfAway(value - amount, 10000));
 
             const ResultTexts results = CalculateResults(percentText, valueText);
-            if (results.amount == expectedAmount && results.increased == expectedIncreased &&
-                results.decreased == expectedDecreased)
+            if (results.amount == expectedAmount && results.increased == expectedIncreased
+                && results.decreased == expectedDecreased)
                 continue;
             if (mismatches++ == 0) {
                 first = QStringLiteral("%1 % of %2: got %3 | %4 | %5, expected %6 | %7 | %8")

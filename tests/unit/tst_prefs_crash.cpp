@@ -24,10 +24,10 @@ constexpr qint64 TimeBudgetMs = 40000;
 
 QString WriterFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Larkspan/") +
-           SupPrefs::PrefBaseName(QFileInfo(QStringLiteral(PREFS_WRITER)).fileName()) +
-           QStringLiteral(".prefs");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Larkspan/")
+           + SupPrefs::PrefBaseName(QFileInfo(QStringLiteral(PREFS_WRITER)).fileName())
+           + QStringLiteral(".prefs");
 }
 
 // Every content the file may legally hold once the writer has said "ready".

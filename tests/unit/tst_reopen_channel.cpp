@@ -77,7 +77,8 @@ private Q_SLOTS:
         ::close(fd);
         QVERIFY(QFile::exists(SocketPath()));
 
-        QVERIFY2(!ReopenChannel::HandOverToRunningInstance(), "a dead socket is not a running copy");
+        QVERIFY2(!ReopenChannel::HandOverToRunningInstance(),
+                 "a dead socket is not a running copy");
         ReopenServer server(SocketPath(), Recorder());
         QVERIFY(server.Listen());
         QVERIFY(HandOverWhileServing());
@@ -91,7 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("handlerCalls");
         QTest::newRow("another event") << QByteArray("aevt oapp\n") << QByteArray("0\n") << 1;
         QTest::newRow("one word") << QByteArray("rapp\n") << QByteArray("0\n") << 0;
-        QTest::newRow("binary junk") << QByteArray("\x00\xff\x01 \x02\n", 6) << QByteArray("0\n") << 1;
+        QTest::newRow("binary junk")
+            << QByteArray("\x00\xff\x01 \x02\n", 6) << QByteArray("0\n") << 1;
         QTest::newRow("endless line") << QByteArray(100000, 'a') << QByteArray() << 0;
     }
     void otherRequestsAreDeclined()

@@ -78,13 +78,13 @@ QString Snapshot(const QString &root)
         struct stat info = {};
         if (::lstat(QFile::encodeName(entry).constData(), &info) != 0)
             continue;
-        QString line =
-            entry.mid(root.size()) + QStringLiteral(" mode=%1 inode=%2 size=%3 mtime=%4.%5")
-                                         .arg(info.st_mode, 0, 8)
-                                         .arg(info.st_ino)
-                                         .arg(info.st_size)
-                                         .arg(info.st_mtim.tv_sec)
-                                         .arg(info.st_mtim.tv_nsec);
+        QString line = entry.mid(root.size())
+                       + QStringLiteral(" mode=%1 inode=%2 size=%3 mtime=%4.%5")
+                             .arg(info.st_mode, 0, 8)
+                             .arg(info.st_ino)
+                             .arg(info.st_size)
+                             .arg(info.st_mtim.tv_sec)
+                             .arg(info.st_mtim.tv_nsec);
         QFile file(entry);
         if (S_ISREG(info.st_mode) && file.open(QIODevice::ReadOnly))
             line += QStringLiteral(" content=") + QString::fromLatin1(file.readAll().toHex());
@@ -134,8 +134,8 @@ UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
         return {UnprivilegedRun::Failed, {}};
     if (child == 0) {
         ::close(channel[0]);
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
             ::_exit(CannotDrop);
         ::alarm(30);
         const QByteArray out = calls().join(u'\n').toUtf8();
@@ -224,8 +224,8 @@ bool Prepare(const ConfigFolder &config, Obstacle obstacle)
         break;
     }
     case Obstacle::PrefsFileIsPipe:
-        ok = ok && QDir().mkpath(config.larkspan()) &&
-             ::mkfifo(QFile::encodeName(config.prefsFile()).constData(), 0644) == 0;
+        ok = ok && QDir().mkpath(config.larkspan())
+             && ::mkfifo(QFile::encodeName(config.prefsFile()).constData(), 0644) == 0;
         break;
     case Obstacle::ConfigReadOnlyNoLarkspan:
         break;

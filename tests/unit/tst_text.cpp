@@ -17,8 +17,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // confuse -0 with +0 (QCOMPARE on doubles is fuzzy).
 QString Exact(double x)
 {
-    return (std::signbit(x) ? QStringLiteral("-") : QStringLiteral("+")) +
-           QString::number(std::fabs(x), 'g', 17);
+    return (std::signbit(x) ? QStringLiteral("-") : QStringLiteral("+"))
+           + QString::number(std::fabs(x), 'g', 17);
 }
 
 QString Repeat(QStringView piece, qsizetype times)
@@ -158,8 +158,8 @@ void TestText::val_data()
         << kHalfwayAboveOne + Repeat(u"0", 2000) + QStringLiteral("1") << std::nextafter(1.0, 2.0);
     // The same tie written a thousand times larger, grouped, and scaled back by the exponent.
     QTest::newRow("grouped, tie decided 2000 places later, exponent")
-        << QStringLiteral("1,000.") + kHalfwayAboveOne.mid(5) + Repeat(u"0", 2000) +
-               QStringLiteral("1e-3")
+        << QStringLiteral("1,000.") + kHalfwayAboveOne.mid(5) + Repeat(u"0", 2000)
+               + QStringLiteral("1e-3")
         << std::nextafter(1.0, 2.0);
 }
 
@@ -188,8 +188,8 @@ void TestText::valLongTexts_data()
     QTest::newRow("megabyte of thousands groups")
         << QStringLiteral("1") + Repeat(u",000", kMegabyte / 4) << kInf;
     QTest::newRow("megabyte of digits, exponent brings it back")
-        << Repeat(u"0", kMegabyte) + QStringLiteral("1") + Repeat(u"0", 99998) +
-               QStringLiteral("e-99999")
+        << Repeat(u"0", kMegabyte) + QStringLiteral("1") + Repeat(u"0", 99998)
+               + QStringLiteral("e-99999")
         << 0.1;
     QTest::newRow("megabyte of exponent digits")
         << QStringLiteral("1e") + Repeat(u"9", kMegabyte) << kInf;

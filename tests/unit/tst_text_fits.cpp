@@ -36,10 +36,13 @@ QString ClippedText(QPushButton *button)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QFontMetrics metrics(button->font());
-    if (metrics.horizontalAdvance(button->text()) > room.width() || metrics.height() > room.height())
-        return button->objectName() + QStringLiteral(": \"") + button->text() + QStringLiteral("\"");
+    if (metrics.horizontalAdvance(button->text()) > room.width()
+        || metrics.height() > room.height())
+        return button->objectName() + QStringLiteral(": \"") + button->text()
+               + QStringLiteral("\"");
     return QString();
 }
 } // namespace
@@ -78,10 +81,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QString>("value");
+        // clang-format off
         QTest::newRow("fifteen integer digits") << "100" << "123456789012345.5";
         QTest::newRow("billions") << "300" << "999999999.9999";
         QTest::newRow("scientific") << "50" << "-1e300";
         QTest::newRow("everyday") << "15" << "200";
+        // clang-format on
     }
     void wideResultsShrinkInsteadOfBeingCut()
     {

@@ -71,6 +71,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("y");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top"); // -1: centred vertically
+        // clang-format off
         QTest::newRow("a plain position") << "100" << "200" << 100 << 200;
         QTest::newRow("-1 means no position") << "-1" << "-1" << 533 << -1;
         QTest::newRow("-0.5 truncates to 0, on screen") << "-0.5" << "0" << 0 << 0;
@@ -85,6 +86,7 @@ private Q_SLOTS:
         QTest::newRow("2^31 is unusable") << "2147483648" << "20" << 533 << 20;
         QTest::newRow("text that is no number reads as 0") << "abc" << "abc" << 0 << 0;
         QTest::newRow("grouped digits read back") << "1,200" << "3e2" << 1200 << 300;
+        // clang-format on
     }
     void storedPositionIsTestedAgainstTheScreen()
     {
@@ -104,11 +106,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("amount");
+        // clang-format off
         QTest::newRow("both stored") << "15" << "200" << "= 30.00";
         QTest::newRow("empty percent stored") << "" << "200" << "";
         QTest::newRow("value missing") << "15" << QString() << "";
         QTest::newRow("text that is no number is calculated as 0") << "abc" << "100" << "= 0.00";
         QTest::newRow("a value holding = comes back whole") << "5" << "1=2" << "= 0.05";
+        // clang-format on
     }
     void restoreFillsAndCalculatesOnlyWhenBothAreStored()
     {
@@ -158,8 +162,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            "offscreen:configfile=" QUORRIL_TESTS_DIR "/screen-1440x877.json");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORRIL_TESTS_DIR "/screen-1440x877.json");
     class App app(argc, argv);
     Startup::NewAppInstance(app);
     TestWindowSettings testObject;
