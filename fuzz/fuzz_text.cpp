@@ -4,7 +4,7 @@
 // Arbitrary bytes through the number functions, read as UTF-8 and as UTF-16 text and taken as
 // raw doubles. Beyond surviving them: Val never yields NaN, every result has its sign piece and
 // a number of the documented shapes, and Val reads each shown number back to the result.
-#include "calc/PercentCalculation.h"
+#include "calculation/PercentCalculation.h"
 #include "text/ResultFormat.h"
 #include "text/Val.h"
 

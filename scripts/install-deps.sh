@@ -20,8 +20,8 @@ test_packages=(
     "${headless_packages[@]}" xclip x11-utils libx11-dev
     desktop-file-utils appstream librsvg2-bin
     clang libclang-rt-14-dev util-linux
-    # the format check of .ci/run
-    clang-format git
+    # the format check of .ci/run and the check of the include graph
+    clang-format git python3
 )
 
 packages=("${build_packages[@]}")

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ReopenChannel.h"
 #include "app/Startup.h"
+#include "process/ReopenChannel.h"
 
 int main(int argc, char **argv)
 {

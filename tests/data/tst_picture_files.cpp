@@ -5,7 +5,7 @@
 // surround, no blank placeholder, rendered from the current SVG sources, and the desktop entry
 // under the id that the calculator launcher leaves out.
 
-#include "app/ProductInfo.h"
+#include "product/ProductInfo.h"
 
 #include <QFile>
 #include <QImage>
@@ -49,14 +49,14 @@ void TestPictures::AddPictureRows()
     QTest::addColumn<QString>("svg");
     QTest::addColumn<int>("pixels");
 
-    QTest::newRow("alert sign") << "resources/002.png"
-                                << "resources/src/alert.svg" << 48;
-    QTest::newRow("alert sign, double density") << "resources/002@2x.png"
-                                                << "resources/src/alert.svg" << 96;
-    QTest::newRow("program icon") << "resources/Icon-48.png"
-                                  << "resources/src/icon.svg" << 48;
-    QTest::newRow("program icon, double density") << "resources/Icon-48@2x.png"
-                                                  << "resources/src/icon.svg" << 96;
+    // clang-format off
+    QTest::newRow("alert sign") << "resources/002.png" << "resources/src/alert.svg" << 48;
+    QTest::newRow("alert sign, double density")
+        << "resources/002@2x.png" << "resources/src/alert.svg" << 96;
+    QTest::newRow("program icon") << "resources/Icon-48.png" << "resources/src/icon.svg" << 48;
+    QTest::newRow("program icon, double density")
+        << "resources/Icon-48@2x.png" << "resources/src/icon.svg" << 96;
+    // clang-format on
 }
 
 void TestPictures::RenderedPicture_data()
@@ -156,7 +156,8 @@ void TestPictures::DesktopEntryCarriesTheExcludedId()
     const QString id = ProductInfo::kDesktopEntryId;
     QVERIFY2(QFile::exists(SourcePath(QStringLiteral("data/") + id)), qPrintable(id));
 
-    QFile metainfo(SourcePath(QStringLiteral("data/com.larkspan.Quorril.metainfo.xml")));
+    QFile metainfo(SourcePath(QStringLiteral("data/") + ProductInfo::kApplicationId
+                              + QStringLiteral(".metainfo.xml.in")));
     QVERIFY(metainfo.open(QIODevice::ReadOnly));
     const QString launchable =
         QStringLiteral("<launchable type=\"desktop-id\">") + id + QStringLiteral("</launchable>");

@@ -1,21 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AppTestMain.h"
+#include "DesktopPalette.h"
 #include "UrlRecorder.h"
+
 #include "app/App.h"
-#include "app/ProductInfo.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/ErrorMsg.h"
 #include "dialogs/NotifyWindow.h"
 #include "dialogs/Pictures.h"
+#include "product/ProductInfo.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QUrl>
 
 // The registration functions of the compiled-in pictures (what Q_INIT_RESOURCE declares), so a test
 // can take the pictures away to make a read fail, and put them back.
@@ -32,28 +33,6 @@ struct PicturesAway
     PicturesAway(const PicturesAway &) = delete;
     PicturesAway &operator=(const PicturesAway &) = delete;
 };
-
-// Sets the application palette for one test and puts the previous one back.
-struct PaletteScope
-{
-    QPalette saved = QApplication::palette();
-    ~PaletteScope() { QApplication::setPalette(saved); }
-};
-
-QPalette DesktopPalette(bool dark)
-{
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, dark ? QColor(0x2A, 0x2A, 0x2A) : QColor(0xEF, 0xEF, 0xEF));
-    palette.setColor(QPalette::WindowText,
-                     dark ? QColor(0xF0, 0xF0, 0xF0) : QColor(0x00, 0x00, 0x00));
-    return palette;
-}
-
-// Windows closed with WA_DeleteOnClose are only deleted by the event loop.
-void FlushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 template <typename Window> QList<Window *> OpenWindows()
 {

@@ -4,8 +4,9 @@
 // the exact wording and the platform's error code. (The message for a missing calculator is
 // checked by the menu bar test; the desktop's entries are read once per process, so this case
 // has a process of its own.)
-#include "app/App.h"
-#include "app/Startup.h"
+#include "AppTestMain.h"
+#include "TempConfigFolder.h"
+
 #include "calc/MainWindow.h"
 #include "dialogs/NotifyWindow.h"
 
@@ -21,6 +22,8 @@ class TestLaunchMessages : public QObject
 {
     Q_OBJECT
 
+    TempConfigFolder m_config;
+
 private Q_SLOTS:
     void launchFailureNamesTheErrorCode()
     {
@@ -34,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(message->stMsg()->text(),
                  QStringLiteral("Unable to launch Calculator application (error 2)"));
         message->btnOk()->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FlushDeletes();
 
         // Each command tries again and reports again, in a fresh window.
         MainWindow()->miLaunch()->trigger();
@@ -58,12 +61,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path() + QStringLiteral("/home")));
 
-    class App app(argc, argv);
-    Startup::NewAppInstance(app);
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    TestLaunchMessages testObject;
-    return QTest::qExec(&testObject, argc, argv);
+    return RunAppTest<TestLaunchMessages>(argc, argv);
 }
 
 #include "tst_launch_messages.moc"

@@ -4,6 +4,8 @@
 // the single window and the reopen request.
 #include "AppTestMain.h"
 #include "ButtonRuleRows.h"
+#include "DesktopPalette.h"
+#include "TempConfigFolder.h"
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
@@ -14,15 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
+#include <optional>
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::optional<TempConfigFolder> m_config;
 
     // A window restored from an empty preferences file: both fields empty, nothing calculated.
     class MainWindow *OpenBlankWindow()
@@ -48,17 +49,9 @@ class TestMainWindow : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
-    }
+    void init() { m_config.emplace(); }
 
-    void cleanup()
-    {
-        QApplication::closeAllWindows();
-        FlushDeletes();
-    }
+    void cleanup() { CloseAllWindows(); }
 
     void freshWindowHasItsControlsInPlace_data()
     {
@@ -248,9 +241,10 @@ private Q_SLOTS:
         QTest::newRow("grouped amount as shown") << "10" << "12345.6" << "stAmount" << "1,234.56";
         QTest::newRow("negative amount keeps its sign") << "25" << "-20" << "stAmount" << "-5.00";
         QTest::newRow("negative increased keeps its sign") << "25" << "-20" << "stPlus" << "-25.00";
-        QTest::newRow("negative decreased keeps its sign") << "150" << "200" << "stMinus" << "-100.00";
-        QTest::newRow("scientific form whole") << "10" << "12345678901234567" << "stAmount"
-                                               << "1.23457e15";
+        QTest::newRow("negative decreased keeps its sign")
+            << "150" << "200" << "stMinus" << "-100.00";
+        QTest::newRow("scientific form whole")
+            << "10" << "12345678901234567" << "stAmount" << "1.23457e15";
         QTest::newRow("overflow whole") << "100" << "1e308" << "stPlus" << "overflow";
         // clang-format on
     }
@@ -305,6 +299,34 @@ private Q_SLOTS:
         QVERIFY2(closed.isNull(), "a closed window is released");
         QCOMPARE(MainWindow(), second);
         QCOMPARE(second->windowTitle(), QStringLiteral("Quorril"));
+    }
+
+    // The blue results and the green hint take a lighter shade on a dark desktop, and follow the
+    // desktop when it switches while the window is open.
+    void inksFollowTheDesktopPalette()
+    {
+        PaletteScope scope;
+        QApplication::setPalette(DesktopPalette(false));
+        auto *window = OpenBlankWindow();
+        const auto ink = [](QWidget *widget) {
+            return widget->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(ink(window->stAmount()), QColor(0x00, 0x40, 0x80));
+        QCOMPARE(ink(window->stClick()), QColor(0x00, 0x80, 0x00));
+
+        QApplication::setPalette(DesktopPalette(true));
+        QCoreApplication::sendPostedEvents();
+        for (QWidget *result : {window->stAmount(), window->stPlus(), window->stMinus()}) {
+            QVERIFY(ink(result).lightness()
+                    > DesktopPalette(true).color(QPalette::Window).lightness() + 80);
+            QVERIFY(ink(result).blue() > ink(result).red());
+        }
+        QVERIFY(ink(window->stClick()).green() > ink(window->stClick()).red());
+        QVERIFY(ink(window->stClick()).lightness() > QColor(0x00, 0x80, 0x00).lightness());
+
+        QApplication::setPalette(DesktopPalette(false));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(ink(window->stPlus()), QColor(0x00, 0x40, 0x80));
     }
 
     void reopenRequest_data()

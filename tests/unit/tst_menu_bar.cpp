@@ -3,23 +3,23 @@
 // The menu bar as the window shows it, the enabling of Calculate and Clear, and the commands.
 #include "AppTestMain.h"
 #include "ButtonRuleRows.h"
+#include "TempConfigFolder.h"
 #include "UrlRecorder.h"
 
 #include "calc/MainWindow.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/NotifyWindow.h"
 #include "menus/MenuBar1.h"
+#include "menus/MenuItemNames.h"
 #include "prefs/SupPrefs.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -37,7 +37,7 @@ class TestMenuBar : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_config;
+    TempConfigFolder m_config;
     UrlRecorder m_urls;
 
     class MainWindow *Window()
@@ -49,12 +49,9 @@ class TestMenuBar : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
-
     void cleanup()
     {
-        QApplication::closeAllWindows();
-        FlushDeletes();
+        CloseAllWindows();
         m_urls.opened.clear();
     }
 
@@ -106,7 +103,7 @@ private Q_SLOTS:
     {
         auto *first = Window();
         QAction *calculate = first->miCalculate();
-        QCOMPARE(calculate, MenuBar1()->Item(QStringLiteral("miCalculate")));
+        QCOMPARE(calculate, MenuBar1()->Item(MenuItemNames::miCalculate));
         first->close();
         FlushDeletes();
         QCOMPARE(Window()->miCalculate(), calculate);

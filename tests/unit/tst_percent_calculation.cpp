@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/PercentCalculation.h"
+#include "calculation/PercentCalculation.h"
 #include "text/Val.h"
 
 #include <QLocale>

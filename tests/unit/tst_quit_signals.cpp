@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP become one quit on the event loop instead of killing the process.
-#include "app/QuitSignals.h"
+#include "process/QuitSignals.h"
 
 #include <QtTest>
 #include <csignal>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second start hands the reopen request to the running copy; a crashed copy's socket is no
 // obstacle; anything else arriving on the socket is declined without harm.
-#include "app/ReopenChannel.h"
-#include "app/ReopenServer.h"
+#include "process/ReopenChannel.h"
+#include "process/ReopenServer.h"
 
 #include <QFile>
 #include <QLocalSocket>

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/SupPrefs.h"
 
+#include "TempConfigFolder.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -20,50 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Points the preferences folder at a fresh temporary folder for the lifetime of one case.
-class ConfigFolder
-{
-public:
-    ConfigFolder()
-        : m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
-          m_previous(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path()));
-    }
-    ~ConfigFolder()
-    {
-        if (m_hadPrevious)
-            qputenv("XDG_CONFIG_HOME", m_previous);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-    ConfigFolder(const ConfigFolder &) = delete;
-    ConfigFolder &operator=(const ConfigFolder &) = delete;
-
-    QString path() const { return m_dir.path() + QStringLiteral("/config"); }
-    QString larkspan() const { return path() + QStringLiteral("/Larkspan"); }
-    // The test program's own name gives the file its name.
-    QString prefsFile() const { return larkspan() + QStringLiteral("/tst_sup_prefs.prefs"); }
-    QString tempRoot() const { return m_dir.path(); }
-
-    bool Write(const QByteArray &content) const
-    {
-        QDir().mkpath(larkspan());
-        QFile file(prefsFile());
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-    }
-    QByteArray Read() const
-    {
-        QFile file(prefsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_hadPrevious;
-    QByteArray m_previous;
-};
 
 // Everything below `root` as one comparable text: each entry's type, mode, inode, size and
 // modification time, and the bytes of every file that can be read. A replaced, rewritten or added
@@ -199,48 +156,48 @@ bool SetMode(const QString &path, mode_t mode)
 
 // Builds the obstacle with the old file "X=1" where one fits; the modes are set after the owner
 // changes, so that they bind the unprivileged user.
-bool Prepare(const ConfigFolder &config, Obstacle obstacle)
+bool Prepare(const TempConfigFolder &config, Obstacle obstacle)
 {
     const QByteArray old("X=1\n");
-    bool ok = QDir().mkpath(config.path());
+    bool ok = QDir().mkpath(config.Path());
     switch (obstacle) {
     case Obstacle::LarkspanReadOnly:
     case Obstacle::FileReadOnly:
     case Obstacle::FileWriteOnly:
-        ok = ok && config.Write(old);
+        ok = ok && config.WritePrefs(old);
         break;
     case Obstacle::LarkspanReadOnlyNoFile:
-        ok = ok && QDir().mkpath(config.larkspan());
+        ok = ok && QDir().mkpath(config.PrefsFolder());
         break;
     case Obstacle::LarkspanIsFile: {
-        QFile file(config.larkspan());
+        QFile file(config.PrefsFolder());
         ok = ok && file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
         break;
     }
     case Obstacle::PrefsFileIsFolder: {
-        ok = ok && QDir().mkpath(config.prefsFile());
-        QFile file(config.prefsFile() + QStringLiteral("/keep"));
+        ok = ok && QDir().mkpath(config.PrefsFile());
+        QFile file(config.PrefsFile() + QStringLiteral("/keep"));
         ok = ok && file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
         break;
     }
     case Obstacle::PrefsFileIsPipe:
-        ok = ok && QDir().mkpath(config.larkspan())
-             && ::mkfifo(QFile::encodeName(config.prefsFile()).constData(), 0644) == 0;
+        ok = ok && QDir().mkpath(config.PrefsFolder())
+             && ::mkfifo(QFile::encodeName(config.PrefsFile()).constData(), 0644) == 0;
         break;
     case Obstacle::ConfigReadOnlyNoLarkspan:
         break;
     }
-    ok = ok && SetMode(config.tempRoot(), 0755) && ChangeOwner(config.tempRoot());
+    ok = ok && SetMode(config.Root(), 0755) && ChangeOwner(config.Root());
     switch (obstacle) {
     case Obstacle::LarkspanReadOnly:
     case Obstacle::LarkspanReadOnlyNoFile:
-        return ok && SetMode(config.larkspan(), 0555);
+        return ok && SetMode(config.PrefsFolder(), 0555);
     case Obstacle::FileReadOnly:
-        return ok && SetMode(config.prefsFile(), 0444);
+        return ok && SetMode(config.PrefsFile(), 0444);
     case Obstacle::FileWriteOnly:
-        return ok && SetMode(config.prefsFile(), 0200);
+        return ok && SetMode(config.PrefsFile(), 0200);
     case Obstacle::ConfigReadOnlyNoLarkspan:
-        return ok && SetMode(config.path(), 0555);
+        return ok && SetMode(config.Path(), 0555);
     case Obstacle::LarkspanIsFile:
     case Obstacle::PrefsFileIsFolder:
     case Obstacle::PrefsFileIsPipe:
@@ -274,19 +231,19 @@ private Q_SLOTS:
 
 void TestSupPrefs::fileLifecycle()
 {
-    ConfigFolder config;
+    TempConfigFolder config;
     QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QString());
     QCOMPARE(SupPrefs::PrefFileName(), QString());
-    QVERIFY2(QFileInfo(config.larkspan()).isDir(), "every call makes the folder");
-    QVERIFY2(!QFileInfo::exists(config.prefsFile()), "reading never creates the file");
+    QVERIFY2(QFileInfo(config.PrefsFolder()).isDir(), "every call makes the folder");
+    QVERIFY2(!QFileInfo::exists(config.PrefsFile()), "reading never creates the file");
 
-    QDir(config.larkspan()).removeRecursively();
+    QDir(config.PrefsFolder()).removeRecursively();
     QCOMPARE(SupPrefs::PrefFileName(), QString());
-    QVERIFY(QFileInfo(config.larkspan()).isDir());
+    QVERIFY(QFileInfo(config.PrefsFolder()).isDir());
 
     SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("-1"));
-    QCOMPARE(SupPrefs::PrefFileName(), QDir::toNativeSeparators(config.prefsFile()));
-    QCOMPARE(config.Read(), QByteArray("X=-1\n"));
+    QCOMPARE(SupPrefs::PrefFileName(), QDir::toNativeSeparators(config.PrefsFile()));
+    QCOMPARE(config.ReadPrefs(), QByteArray("X=-1\n"));
 }
 
 void TestSupPrefs::getPref_data()
@@ -334,10 +291,10 @@ void TestSupPrefs::getPref()
     QFETCH(QByteArray, content);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    ConfigFolder config;
-    QVERIFY(config.Write(content));
+    TempConfigFolder config;
+    QVERIFY(config.WritePrefs(content));
     QCOMPARE(SupPrefs::GetPref(key), expected);
-    QCOMPARE(config.Read(), content);
+    QCOMPARE(config.ReadPrefs(), content);
 }
 
 void TestSupPrefs::putPref_data()
@@ -411,11 +368,11 @@ void TestSupPrefs::putPref()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QByteArray, after);
-    ConfigFolder config;
+    TempConfigFolder config;
     if (before)
-        QVERIFY(config.Write(*before));
+        QVERIFY(config.WritePrefs(*before));
     SupPrefs::PutPref(key, value);
-    QCOMPARE(config.Read(), after);
+    QCOMPARE(config.ReadPrefs(), after);
     // Reads back whole; a line break could only come back as the blank that kept the line whole.
     QCOMPARE(SupPrefs::GetPref(key), QString(value).replace(u'\r', u' ').replace(u'\n', u' '));
 }
@@ -443,12 +400,12 @@ void TestSupPrefs::largeFile_data()
 void TestSupPrefs::largeFile()
 {
     QFETCH(QByteArray, head);
-    ConfigFolder config;
-    QVERIFY(config.Write(head + "X=0\nTail=t\n"));
+    TempConfigFolder config;
+    QVERIFY(config.WritePrefs(head + "X=0\nTail=t\n"));
     QCOMPARE(SupPrefs::GetPref(QStringLiteral("Tail")), QStringLiteral("t"));
     SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("5"));
     SupPrefs::PutPref(QStringLiteral("Y"), QStringLiteral("6"));
-    QVERIFY(config.Read() == head + "X=5\nTail=t\nY=6\n");
+    QVERIFY(config.ReadPrefs() == head + "X=5\nTail=t\nY=6\n");
 }
 
 void TestSupPrefs::prefBaseName_data()
@@ -456,26 +413,19 @@ void TestSupPrefs::prefBaseName_data()
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("debug build for Windows") << "Quorril.Debug.exe"
-                                             << "Quorril";
-    QTest::newRow("Windows") << "Quorril.exe"
-                             << "Quorril";
-    QTest::newRow("no suffix") << "Quorril"
-                               << "Quorril";
-    QTest::newRow("upper-case EXE") << "Quorril.EXE"
-                                    << "Quorril";
-    QTest::newRow(".exe in the middle") << "Quo.exerril"
-                                        << "Quorril";
-    QTest::newRow("every occurrence goes") << "Quorril.exe.exe.Debug.Debug"
-                                           << "Quorril";
-    QTest::newRow("removals run in their order") << "Quorril.Deb.exeug"
-                                                 << "Quorril";
-    QTest::newRow("a removal does not look at its own result") << "Quorril.EX.EXEE"
-                                                               << "Quorril.EXE";
-    QTest::newRow("other letter cases stay") << "Quorril.Exe.debug"
-                                             << "Quorril.Exe.debug";
-    QTest::newRow("Linux binary") << "quorril"
-                                  << "quorril";
+    // clang-format off
+    QTest::newRow("debug build for Windows") << "Quorril.Debug.exe" << "Quorril";
+    QTest::newRow("Windows") << "Quorril.exe" << "Quorril";
+    QTest::newRow("no suffix") << "Quorril" << "Quorril";
+    QTest::newRow("upper-case EXE") << "Quorril.EXE" << "Quorril";
+    QTest::newRow(".exe in the middle") << "Quo.exerril" << "Quorril";
+    QTest::newRow("every occurrence goes") << "Quorril.exe.exe.Debug.Debug" << "Quorril";
+    QTest::newRow("removals run in their order") << "Quorril.Deb.exeug" << "Quorril";
+    QTest::newRow("a removal does not look at its own result")
+        << "Quorril.EX.EXEE" << "Quorril.EXE";
+    QTest::newRow("other letter cases stay") << "Quorril.Exe.debug" << "Quorril.Exe.debug";
+    QTest::newRow("Linux binary") << "quorril" << "quorril";
+    // clang-format on
 }
 
 void TestSupPrefs::prefBaseName()
@@ -489,10 +439,10 @@ void TestSupPrefs::prefBaseName()
 // size limit stands in for a full disk.
 void TestSupPrefs::fullDiskKeepsOldFile()
 {
-    ConfigFolder config;
+    TempConfigFolder config;
     const QByteArray old("A=1\nX=0\n");
-    QVERIFY(config.Write(old));
-    const QString before = Snapshot(config.path());
+    QVERIFY(config.WritePrefs(old));
+    const QString before = Snapshot(config.Path());
 
     rlimit previous = {};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
@@ -504,7 +454,7 @@ void TestSupPrefs::fullDiskKeepsOldFile()
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    QCOMPARE(Snapshot(config.path()), before);
+    QCOMPARE(Snapshot(config.Path()), before);
     QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QStringLiteral("0"));
 }
 
@@ -534,21 +484,21 @@ void TestSupPrefs::obstacleKeepsOldFile()
 {
     QFETCH(Obstacle, obstacle);
     QFETCH(QStringList, expected);
-    ConfigFolder config;
+    TempConfigFolder config;
     // Lets the temporary folder be removed again, whatever the case left behind.
     const auto restoreModes = qScopeGuard([&config] {
-        SetMode(config.path(), 0755);
-        SetMode(config.larkspan(), 0755);
+        SetMode(config.Path(), 0755);
+        SetMode(config.PrefsFolder(), 0755);
     });
     QVERIFY(Prepare(config, obstacle));
-    const QString before = Snapshot(config.tempRoot());
+    const QString before = Snapshot(config.Root());
 
     const UnprivilegedRun run = RunUnprivileged(CallsOnObstacle);
     if (run.outcome == UnprivilegedRun::CannotDropPrivileges)
         QSKIP("running as root and unable to become an ordinary user (uid 65534)");
     QVERIFY2(run.outcome == UnprivilegedRun::Done, "the calls crashed or blocked");
     QCOMPARE(run.results, expected);
-    QCOMPARE(Snapshot(config.tempRoot()), before);
+    QCOMPARE(Snapshot(config.Root()), before);
 }
 
 QTEST_GUILESS_MAIN(TestSupPrefs)

@@ -3,6 +3,7 @@
 // No text of the calculator window is clipped with the platform's default font; run at scale 1
 // and again with QT_SCALE_FACTOR=2. A result wider than its label is drawn smaller, never cut.
 #include "AppTestMain.h"
+#include "TempConfigFolder.h"
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
@@ -11,9 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -51,12 +52,11 @@ class TestTextFits : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_config;
+    TempConfigFolder m_config;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         qInfo("scale factor %s, default font %s", qgetenv("QT_SCALE_FACTOR").constData(),
               qPrintable(QApplication::font().toString()));
     }
@@ -111,6 +111,35 @@ private Q_SLOTS:
         QCOMPARE(window->stAmount()->text().left(2), QStringLiteral("= "));
         if (value == QLatin1String("123456789012345.5"))
             QCOMPARE(window->stAmount()->text(), QStringLiteral("= 123,456,789,012,345.50"));
+    }
+
+    // Desktops may set their font in pixels, and such a font has no point size: the hint and a
+    // wide result must still be drawn smaller.
+    void pixelSizedDesktopFontScalesToo()
+    {
+        CloseAllWindows();
+        const QFont saved = QApplication::font();
+        QFont pixelFont = saved;
+        pixelFont.setPixelSize(17);
+        QApplication::setFont(pixelFont);
+        const auto restore = qScopeGuard([&saved] {
+            CloseAllWindows();
+            QApplication::setFont(saved);
+        });
+        auto *window = MainWindow();
+
+        QCOMPARE(window->stClick()->font().pixelSize(), qRound(17 * 11.0 / 13.0));
+        window->edPercent()->setText(QStringLiteral("300"));
+        window->edValue()->setText(QStringLiteral("999999999.9999"));
+        window->Calc();
+        ResultLabel *amount = window->stAmount();
+        QVERIFY2(QFontMetrics(amount->font()).horizontalAdvance(amount->text())
+                     > amount->contentsRect().width(),
+                 "the fixture must be too wide for the label, or it proves nothing");
+        const QFont drawn = amount->FittedFont();
+        QVERIFY(drawn.pixelSize() < 17 && drawn.pixelSize() >= 17 / 2);
+        QVERIFY(QFontMetrics(drawn).horizontalAdvance(amount->text())
+                <= amount->contentsRect().width());
     }
 };
 

@@ -2,41 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered window: where a new window opens for a stored position, what closing it stores.
 // Runs on one fixed 1440 x 877 offscreen screen without window frames.
-#include "app/App.h"
-#include "app/Startup.h"
+#include "AppTestMain.h"
+#include "TempConfigFolder.h"
+
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
 #include "prefs/SupPrefs.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
+#include <optional>
 
 class TestWindowSettings : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::optional<TempConfigFolder> m_config;
 
     static void Store(const QString &key, const QString &value)
     {
         if (!value.isNull())
             SupPrefs::PutPref(key, value);
-    }
-
-    static QByteArray FileContent()
-    {
-        QFile file(SupPrefs::PrefFileName());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void CloseAll()
-    {
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private Q_SLOTS:
@@ -45,18 +32,14 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1440, 877));
     }
 
-    void init()
-    {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
-    }
+    void init() { m_config.emplace(); }
 
-    void cleanup() { CloseAll(); }
+    void cleanup() { CloseAllWindows(); }
 
     void firstRunOpensCentredWithTheExample()
     {
         App()->Event_Open();
-        QCOMPARE(FileContent(), QByteArray("X=-1\nY=-1\nWhat=17.5\nValue=119.99\n"));
+        QCOMPARE(m_config->ReadPrefs(), QByteArray("X=-1\nY=-1\nWhat=17.5\nValue=119.99\n"));
         auto *window = MainWindow();
         QCOMPARE(window->width(), 373);
         // 1440 / 2 - 373 / 2 = 533.5, truncated.
@@ -135,7 +118,7 @@ private Q_SLOTS:
         window->edPercent()->setText(QString());
         window->edValue()->setText(QStringLiteral(" 7 = x "));
         window->close();
-        QCOMPARE(FileContent(), QByteArray("X=123\nY=45\nWhat=\nValue= 7 = x \n"));
+        QCOMPARE(m_config->ReadPrefs(), QByteArray("X=123\nY=45\nWhat=\nValue= 7 = x \n"));
 
         // The next window opens there, with exactly those texts.
         auto *next = MainWindow();
@@ -163,10 +146,7 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORRIL_TESTS_DIR "/screen-1440x877.json");
-    class App app(argc, argv);
-    Startup::NewAppInstance(app);
-    TestWindowSettings testObject;
-    return QTest::qExec(&testObject, argc, argv);
+    return RunAppTest<TestWindowSettings>(argc, argv);
 }
 
 #include "tst_window_settings.moc"

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prefs/FirstRun.h"
+
+#include "prefs/PrefKeys.h"
+#include "prefs/SupPrefs.h"
+#include "text/Str.h"
+
+void StoreFirstRunDefaults()
+{
+    if (!SupPrefs::PrefFileName().isEmpty())
+        return;
+    SupPrefs::PutPref(PrefKeys::X, Str(-1));
+    SupPrefs::PutPref(PrefKeys::Y, Str(-1));
+    SupPrefs::PutPref(PrefKeys::What, Str(17.5));
+    SupPrefs::PutPref(PrefKeys::Value, Str(119.99));
+}

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prefs/SupPrefs.h"
+
+#include "product/ProductInfo.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <optional>
+
+// The file is handled as bytes: only the key of each line is compared (with the UTF-8 form of the
+// caller's key) and only the value that is asked for is decoded. Every line the call does not
+// change is written back exactly as it was read, whatever its bytes, apart from its line end:
+// any "\r" before the "\n" counts as line end (files edited on Windows), and every line is
+// written with a single "\n". A line thus reads the same before and after a rewrite.
+namespace {
+
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+// The file's path, after asking for its folder. The folder's creation is not checked: a folder
+// that cannot be made simply shows up later as a file that cannot be read or written.
+std::optional<QString> FindPrefFile()
+{
+    const QString baseName =
+        SupPrefs::PrefBaseName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (configFolder.isEmpty())
+        return std::nullopt;
+    const QString folder = configFolder + u'/' + ProductInfo::kOrganisation;
+    QDir().mkpath(folder);
+    return folder + u'/' + baseName + QStringLiteral(".prefs");
+}
+
+// The whole file, or nothing when it is not a readable regular file. Anything else standing at the
+// path (a folder, a pipe, a device) is never opened, so no call can block on it or replace it.
+std::optional<QByteArray> ReadPrefFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
+
+// Calls `visit(line)` for each line, without its line end, until it returns true. A final line
+// without a line end still counts; the empty piece after the last "\n" does not. A byte order
+// mark in front of the first line (files saved by some editors) is not part of that line.
+template <typename Visitor> void ForEachLine(QByteArrayView content, Visitor visit)
+{
+    qsizetype start = content.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    while (start < content.size()) {
+        const qsizetype newline = content.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? content.size() : newline;
+        QByteArrayView line = content.sliced(start, end - start);
+        while (line.endsWith('\r'))
+            line.chop(1);
+        if (visit(line))
+            return;
+        start = end + 1;
+    }
+}
+
+// A line's key is the text before its first "=", or the whole line when it has none (a blank
+// line thus has the empty key, which no caller uses).
+bool LineHasKey(QByteArrayView line, QByteArrayView key)
+{
+    const qsizetype separator = line.indexOf('=');
+    return (separator < 0 ? line : line.first(separator)) == key;
+}
+
+// The value of a line whose key matched: everything after the first "=", so a value may itself
+// hold "=". A line without "=" has no value.
+QByteArrayView LineValue(QByteArrayView line)
+{
+    const qsizetype separator = line.indexOf('=');
+    return separator < 0 ? QByteArrayView() : line.sliced(separator + 1);
+}
+
+// The text of a value. Unlike QString::fromUtf8, it keeps a leading U+FEFF, which is part of
+// the value as stored; bytes that are not UTF-8 become U+FFFD.
+// A line break in a value (a field can hold one after a paste) would split its line and leave the
+// rest as a line of its own; each becomes a blank so an entry always stays one line.
+QByteArray OnOneLine(QByteArray value)
+{
+    return value.replace('\r', ' ').replace('\n', ' ');
+}
+
+QString DecodeValue(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                     | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// Replaces the file in one step: readers see either the old content or the new, never part of
+// it, and a failed write leaves the old file in place (QSaveFile drops an uncommitted write).
+// The byte order mark stays when the file had one; it is also added when the first line itself
+// begins with U+FEFF, which reading would otherwise take for the mark.
+void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
+{
+    if (hadBom || content.startsWith(Utf8Bom))
+        content.prepend(Utf8Bom);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
+        file.commit();
+}
+
+} // namespace
+
+namespace SupPrefs {
+
+QString GetPref(const QString &key)
+{
+    const std::optional<QString> path = FindPrefFile();
+    if (!path)
+        return {};
+    const std::optional<QByteArray> content = ReadPrefFile(*path);
+    if (!content)
+        return {};
+    const QByteArray wanted = key.toUtf8();
+    QString value;
+    ForEachLine(*content, [&](QByteArrayView line) {
+        if (!LineHasKey(line, wanted))
+            return false;
+        value = DecodeValue(LineValue(line));
+        return true;
+    });
+    return value;
+}
+
+void PutPref(const QString &key, const QString &value)
+{
+    const std::optional<QString> path = FindPrefFile();
+    if (!path)
+        return;
+    const QByteArray wanted = key.toUtf8();
+    const QByteArray entry = wanted + '=' + OnOneLine(value.toUtf8());
+    if (!QFileInfo::exists(*path)) {
+        WritePrefFile(*path, entry + '\n', false);
+        return;
+    }
+    const std::optional<QByteArray> content = ReadPrefFile(*path);
+    if (!content)
+        return;
+
+    QByteArray rewritten;
+    rewritten.reserve(content->size() + entry.size() + 2);
+    bool stored = false;
+    ForEachLine(*content, [&](QByteArrayView line) {
+        if (!stored && LineHasKey(line, wanted)) {
+            rewritten += entry;
+            stored = true;
+        } else {
+            rewritten += line;
+        }
+        rewritten += '\n';
+        return false;
+    });
+    if (!stored)
+        rewritten += entry + '\n';
+    WritePrefFile(*path, rewritten, content->startsWith(Utf8Bom));
+}
+
+QString PrefFileName()
+{
+    const std::optional<QString> path = FindPrefFile();
+    if (!path || !QFileInfo::exists(*path))
+        return {};
+    return QDir::toNativeSeparators(*path);
+}
+
+QString PrefBaseName(const QString &executableFileName)
+{
+    QString name = executableFileName;
+    name.remove(QStringLiteral(".EXE"));
+    name.remove(QStringLiteral(".exe"));
+    name.remove(QStringLiteral(".Debug"));
+    return name;
+}
+
+} // namespace SupPrefs

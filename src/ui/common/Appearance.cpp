@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Appearance.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+struct InkShades
+{
+    QColor onLight;
+    QColor onDark;
+};
+
+InkShades Shades(Appearance::Ink ink)
+{
+    switch (ink) {
+    case Appearance::Ink::Result:
+        return {QColor(0x00, 0x40, 0x80), QColor(0x8C, 0xC0, 0xFF)};
+    case Appearance::Ink::Hint:
+        return {QColor(0x00, 0x80, 0x00), QColor(0x6C, 0xD0, 0x6C)};
+    case Appearance::Ink::Link:
+        break;
+    }
+    return {QColor(0x00, 0x00, 0xFF), QColor(0x8A, 0xB4, 0xF8)};
+}
+
+// Watches one window for palette changes. A palette set on a child (our inks) reaches only
+// that child, so applying the inks never calls itself again.
+class PaletteFollower : public QObject
+{
+public:
+    PaletteFollower(QWidget *window, std::function<void()> apply)
+        : QObject(window), m_apply(std::move(apply))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::PaletteChange)
+            m_apply();
+        return false;
+    }
+
+private:
+    std::function<void()> m_apply;
+};
+
+} // namespace
+
+namespace Appearance {
+
+bool IsDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness()
+           < palette.color(QPalette::WindowText).lightness();
+}
+
+void SetInk(QWidget *widget, Ink ink)
+{
+    const InkShades shades = Shades(ink);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText,
+                     IsDark(widget->window()->palette()) ? shades.onDark : shades.onLight);
+    widget->setPalette(palette);
+}
+
+void FollowPalette(QWidget *window, std::function<void()> apply)
+{
+    new PaletteFollower(window, std::move(apply));
+}
+
+} // namespace Appearance

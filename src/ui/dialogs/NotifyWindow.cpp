@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/NotifyWindow.h"
+
+#include "common/Controls.h"
+#include "common/SingleInstance.h"
+#include "product/ProductInfo.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+NotifyWindow::NotifyWindow(QWidget *parent) : OneShotDialog(parent)
+{
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+void NotifyWindow::Layout()
+{
+    // No close button: the message has to be acknowledged with OK.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(387, 146);
+    setWindowTitle(QStringLiteral("Untitled"));
+}
+
+void NotifyWindow::CreateControls()
+{
+    CreateControls0();
+}
+
+void NotifyWindow::CreateControls0()
+{
+    m_btnOk =
+        MakeButton(this, QLatin1StringView("btnOk"), {287, 106, 80, 20}, QStringLiteral("OK"));
+    m_btnOk->setDefault(true);
+    connect(m_btnOk, &QPushButton::clicked, this, &NotifyWindow::btnOk_Action);
+
+    // Messages carry file paths and error codes, never markup.
+    m_stMsg =
+        MakeLabel(this, QLatin1StringView("stMsg"), {80, 14, 287, 80}, QStringLiteral("Message"));
+    // A fixed size keeps a long message from growing the label: what does not fit is cut off.
+    m_stMsg->setFixedSize(287, 80);
+    m_stMsg->setWordWrap(true);
+    m_stMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text is clipped at the bottom of the label's contents; ending them after the last line
+    // that fits whole keeps a cut-off message from showing half a line.
+    const QFontMetrics metrics(m_stMsg->font());
+    const int wholeLines =
+        1 + std::max(0, m_stMsg->height() - metrics.height()) / metrics.lineSpacing();
+    const int shown = (wholeLines - 1) * metrics.lineSpacing() + metrics.height();
+    m_stMsg->setContentsMargins(0, 0, 0, std::max(0, m_stMsg->height() - shown));
+
+    m_Canvas1 = MakeControl<QLabel>(this, QLatin1StringView("Canvas1"), {20, 14, 48, 48});
+    m_Canvas1->setFocusPolicy(Qt::NoFocus);
+}
+
+void NotifyWindow::ShowModal()
+{
+    if (!isVisible()) {
+        setWindowModality(Qt::ApplicationModal);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void NotifyWindow::btnOk_Action()
+{
+    close();
+}
+
+void NotifyWindow::Event_Open()
+{
+    setWindowTitle(ProductInfo::kProgramName);
+}
+
+void NotifyWindow::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button, so Escape must not dismiss the message the way QDialog would.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+class NotifyWindow *NotifyWindow()
+{
+    static SingleInstance<class NotifyWindow> s_instance;
+    return s_instance.Get([] { return new class NotifyWindow; });
+}
