@@ -60,9 +60,9 @@ void PrintReport(std::ostream &out, const StartupFigures &figures)
 
     out << '\n';
     PrintTarget(out, "painted-window time, quorril / baseline",
-                MedianRatio(figures.quorrilPaintedMs, figures.baselinePaintedMs), 1.05, false);
+                MedianRatio(figures.quorrilPaintedMs, figures.baselinePaintedMs), 1.03, false);
     PrintTarget(out, "resident memory, quorril / baseline",
-                MedianRatio(figures.quorrilResidentKiB, figures.baselineResidentKiB), 1.10, false);
+                MedianRatio(figures.quorrilResidentKiB, figures.baselineResidentKiB), 1.05, false);
     if (!figures.handOverMs.empty())
         PrintTarget(out, "hand-over / baseline painted-window time",
                     MedianRatio(figures.handOverMs, figures.baselinePaintedMs), 0.50, true);

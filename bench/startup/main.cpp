@@ -19,7 +19,7 @@ struct Options
 {
     std::string quorril = QUORRIL_BENCH_QUORRIL;
     std::string baseline = QUORRIL_BENCH_BASELINE;
-    int runs = 25;
+    int runs = 60;
     int handOvers = 25;
     bool firstRun = false;
 };
@@ -28,7 +28,7 @@ constexpr std::string_view kUsage =
     "usage: quorril_startup_bench [--runs N] [--handovers N] [--first-run]\n"
     "                             [--quorril PATH] [--baseline PATH]\n"
     "Needs a bare X server without a window manager in $DISPLAY, e.g. under xvfb-run.\n"
-    "  --runs N       interleaved starts of each program (default 25, at least 20 for a result)\n"
+    "  --runs N       interleaved starts of each program (default 60, at least 30 for a result)\n"
     "  --handovers N  second starts timed against a running copy (default 25; 0 skips them,\n"
     "                 e.g. when --quorril names another build to compare with the baseline)\n"
     "  --first-run    start without a preferences file (default: with the file a run leaves)\n";
@@ -138,7 +138,7 @@ int main(int argc, char **argv)
     }
     figures.loadAfter = LoadAverage();
     PrintReport(std::cout, figures);
-    if (options.runs < 20)
-        std::cout << "\nFewer than 20 starts each: too few for a verdict.\n";
+    if (options.runs < 30)
+        std::cout << "\nFewer than 30 starts each: too few for a verdict.\n";
     return 0;
 }

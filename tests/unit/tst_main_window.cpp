@@ -9,6 +9,7 @@
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
+#include "common/AfterFirstPaint.h"
 #include "prefs/SupPrefs.h"
 
 #include <QAction>
@@ -327,6 +328,22 @@ private Q_SLOTS:
         QApplication::setPalette(DesktopPalette(false));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(ink(window->stPlus()), QColor(0x00, 0x40, 0x80));
+    }
+
+    // Start-up keeps what the first frame does not need (the window icon) until after it.
+    void workWaitsForTheFirstPaint()
+    {
+        QWidget window;
+        int runs = 0;
+        AfterFirstPaint(&window, [&runs] { ++runs; });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(runs, 1);
+        window.update();
+        QTest::qWait(50);
+        QCOMPARE(runs, 1);
     }
 
     void reopenRequest_data()

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "calc/MainWindow.h"
+#include "common/AfterFirstPaint.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuItemNames.h"
 #include "process/QuitSignals.h"
@@ -42,7 +43,6 @@ void NewAppInstance(class App &app)
     app.setApplicationVersion(ProductInfo::kVersion);
     app.setOrganizationName(ProductInfo::kOrganisation);
     app.setDesktopFileName(ProductInfo::kApplicationId);
-    app.setWindowIcon(QIcon(QStringLiteral(":/Icon-48.png")));
     // Closing the window keeps the program running; starting it again brings the window back.
     app.setQuitOnLastWindowClosed(false);
 }
@@ -70,7 +70,13 @@ void ListenForReopen(class App &app)
 
 void MakeDefaultView()
 {
-    MainWindow();
+    // Task bars and switchers want the icon, the first frame does not: decoding it waits.
+    AfterFirstPaint(MainWindow(), [] { SetWindowIcon(); });
+}
+
+void SetWindowIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icon-48.png")));
 }
 
 int Run(int &argc, char **argv)

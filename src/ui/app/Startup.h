@@ -16,7 +16,9 @@ void NewAppInstance(class App &app);
 void InstallQuitRoutes(class App &app);
 // Listens for later starts asking for the window back.
 void ListenForReopen(class App &app);
+// Makes the calculator window; the window icon follows once the window has been painted.
 void MakeDefaultView();
+void SetWindowIcon();
 // The whole sequence; returns the event loop's exit code.
 int Run(int &argc, char **argv);
 } // namespace Startup

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ScaledFont.h"
 
-
 QFont ScaledFont(QFont font, qreal factor)
 {
     if (font.pointSizeF() > 0)
