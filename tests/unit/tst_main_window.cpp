@@ -9,7 +9,7 @@
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
-#include "common/AfterFirstPaint.h"
+#include "common/WindowEvents.h"
 #include "prefs/SupPrefs.h"
 
 #include <QAction>

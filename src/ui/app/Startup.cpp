@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "calc/MainWindow.h"
-#include "common/AfterFirstPaint.h"
+#include "common/WindowEvents.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuItemNames.h"
 #include "process/QuitSignals.h"

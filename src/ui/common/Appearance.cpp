@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Appearance.h"
 
+#include "common/WindowEvents.h"
+
 #include <QColor>
-#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -28,29 +29,6 @@ InkShades Shades(Appearance::Ink ink)
     return {QColor(0x00, 0x00, 0xFF), QColor(0x8A, 0xB4, 0xF8)};
 }
 
-// Watches one window for palette changes. A palette set on a child (our inks) reaches only
-// that child, so applying the inks never calls itself again.
-class PaletteFollower : public QObject
-{
-public:
-    PaletteFollower(QWidget *window, std::function<void()> apply)
-        : QObject(window), m_apply(std::move(apply))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parent() && event->type() == QEvent::PaletteChange)
-            m_apply();
-        return false;
-    }
-
-private:
-    std::function<void()> m_apply;
-};
-
 } // namespace
 
 namespace Appearance {
@@ -72,7 +50,12 @@ void SetInk(QWidget *widget, Ink ink)
 
 void FollowPalette(QWidget *window, std::function<void()> apply)
 {
-    new PaletteFollower(window, std::move(apply));
+    // A palette set on a child (our inks) reaches only that child, so applying the inks never
+    // calls itself again.
+    WatchWindowEvents(window, QEvent::PaletteChange, [apply = std::move(apply)] {
+        apply();
+        return true;
+    });
 }
 
 } // namespace Appearance
