@@ -251,7 +251,8 @@ private Q_SLOTS:
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
         QCOMPARE(about->stProgramName()->text(), QStringLiteral("Quorril"));
         QCOMPARE(about->stVersion()->text(), QStringLiteral("Version 1.01"));
-        QCOMPARE(about->stCopyright()->text(), ProductInfo::kCopyright);
+        QCOMPARE(about->stCopyright()->text(),
+                 QStringLiteral("Copyright © 2026 Larkspan. Licence: GPL-3.0-or-later"));
         QCOMPARE(about->stEmail()->text(), QStringLiteral("support@larkspan.com"));
         QCOMPARE(about->stURL()->text(), QStringLiteral("www.larkspan.com"));
         QVERIFY(!about->Canvas1()->pixmap().isNull());
