@@ -10,12 +10,15 @@
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
 #include "common/WindowEvents.h"
+#include "menus/MenuBar1.h"
+#include "menus/MenuItemNames.h"
 #include "prefs/SupPrefs.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 #include <optional>
@@ -89,6 +92,9 @@ private Q_SLOTS:
 
     void freshWindowState()
     {
+        // An earlier window left Calculate and Clear enabled in the shared menu.
+        MenuBar1()->Item(MenuItemNames::miCalculate)->setEnabled(true);
+        MenuBar1()->Item(MenuItemNames::miClear)->setEnabled(true);
         auto *window = OpenBlankWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Quorril"));
         QCOMPARE(window->centralWidget()->size(), QSize(373, 149));
@@ -99,8 +105,11 @@ private Q_SLOTS:
         QVERIFY(window->stPlus()->text().isEmpty());
         QVERIFY(window->stMinus()->text().isEmpty());
         QVERIFY(window->stClick()->isHidden());
-        QVERIFY(window->btnCalc()->isEnabled());
+        // Both inputs restored empty: nothing to calculate or clear, in the buttons and the menu.
+        QVERIFY(!window->btnCalc()->isEnabled());
         QVERIFY(!window->btnClear()->isEnabled());
+        QVERIFY(!window->miCalculate()->isEnabled());
+        QVERIFY(!window->miClear()->isEnabled());
         QVERIFY(!window->btnCalc()->isDefault() && !window->btnCalc()->autoDefault());
     }
 
@@ -264,6 +273,34 @@ private Q_SLOTS:
         QTest::mousePress(result, Qt::LeftButton, {}, result->rect().center());
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QTest::mouseRelease(result, Qt::LeftButton, {}, result->rect().center());
+    }
+
+    // Every press copies: with any button, and the second press of a double click, which Qt
+    // delivers as a double-click event, even when the clipboard changed in between.
+    void everyPressCopies_data()
+    {
+        QTest::addColumn<int>("eventType");
+        QTest::addColumn<int>("button");
+        QTest::newRow("second press of a double click")
+            << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton);
+        QTest::newRow("right button") << int(QEvent::MouseButtonPress) << int(Qt::RightButton);
+        QTest::newRow("middle button") << int(QEvent::MouseButtonPress) << int(Qt::MiddleButton);
+    }
+    void everyPressCopies()
+    {
+        QFETCH(int, eventType);
+        QFETCH(int, button);
+        auto *window = OpenBlankWindow();
+        Fill(window, QStringLiteral("15"), QStringLiteral("200"));
+        window->Calc();
+        PressOn(window->stPlus());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("230.00"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted elsewhere"));
+        const QPointF at = window->stPlus()->rect().center();
+        QMouseEvent press(QEvent::Type(eventType), at, window->stPlus()->mapToGlobal(at),
+                          Qt::MouseButton(button), Qt::MouseButton(button), Qt::NoModifier);
+        QApplication::sendEvent(window->stPlus(), &press);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("230.00"));
     }
 
     void pressesElsewhereCopyNothing()

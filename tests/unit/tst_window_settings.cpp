@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered window: where a new window opens for a stored position, what closing it stores.
-// Runs on one fixed 1440 x 877 offscreen screen without window frames.
+// Runs on a fixed 1440 x 877 offscreen main screen without window frames, once alone and once
+// to the right of another screen: positions are measured from the main screen's corner, so the
+// same table holds for both.
 #include "AppTestMain.h"
 #include "TempConfigFolder.h"
 
@@ -19,6 +21,12 @@ class TestWindowSettings : public QObject
     Q_OBJECT
 
     std::optional<TempConfigFolder> m_config;
+
+    // The main screen's usable area begins here; positions are relative to it.
+    static QPoint Origin()
+    {
+        return QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    }
 
     static void Store(const QString &key, const QString &value)
     {
@@ -43,8 +51,10 @@ private Q_SLOTS:
         auto *window = MainWindow();
         QCOMPARE(window->width(), 373);
         // 1440 / 2 - 373 / 2 = 533.5, truncated.
-        QCOMPARE(window->pos().x(), 533);
-        QCOMPARE(window->pos().y(), int(877 / 2.0 - window->height() / 2.0));
+        QCOMPARE(window->pos().x() - Origin().x(), 533);
+        QCOMPARE(window->pos().y() - Origin().y(), int(877 / 2.0 - window->height() / 2.0));
+        QCOMPARE(QGuiApplication::screenAt(window->geometry().center()),
+                 QGuiApplication::primaryScreen());
         QCOMPARE(window->edPercent()->text(), QStringLiteral("17.5"));
     }
 
@@ -81,7 +91,7 @@ private Q_SLOTS:
         Store(QStringLiteral("Y"), y);
         auto *window = MainWindow();
         const int centredTop = int(877 / 2.0 - window->height() / 2.0);
-        QCOMPARE(window->pos(), QPoint(left, top == -1 ? centredTop : top));
+        QCOMPARE(window->pos() - Origin(), QPoint(left, top == -1 ? centredTop : top));
     }
 
     void restoreFillsAndCalculatesOnlyWhenBothAreStored_data()
@@ -114,7 +124,7 @@ private Q_SLOTS:
     {
         App()->Event_Open();
         auto *window = MainWindow();
-        window->move(123, 45);
+        window->move(Origin() + QPoint(123, 45));
         window->edPercent()->setText(QString());
         window->edValue()->setText(QStringLiteral(" 7 = x "));
         window->close();
@@ -122,7 +132,7 @@ private Q_SLOTS:
 
         // The next window opens there, with exactly those texts.
         auto *next = MainWindow();
-        QCOMPARE(next->pos(), QPoint(123, 45));
+        QCOMPARE(next->pos() - Origin(), QPoint(123, 45));
         QCOMPARE(next->edPercent()->text(), QString());
         QCOMPARE(next->edValue()->text(), QStringLiteral(" 7 = x "));
     }
@@ -130,7 +140,7 @@ private Q_SLOTS:
     void quitSavesOnce()
     {
         auto *window = MainWindow();
-        window->move(10, 20);
+        window->move(Origin() + QPoint(10, 20));
         QSignalSpy destroyed(window, &QObject::destroyed);
         App::Quit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,7 +155,11 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORRIL_TESTS_DIR "/screen-1440x877.json");
+    // QUORRIL_SCREENS names another screen layout in the tests folder.
+    const QByteArray screens = qEnvironmentVariableIsSet("QUORRIL_SCREENS")
+                                   ? qgetenv("QUORRIL_SCREENS")
+                                   : QByteArray("screen-1440x877.json");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORRIL_TESTS_DIR "/" + screens);
     return RunAppTest<TestWindowSettings>(argc, argv);
 }
 

@@ -4,6 +4,8 @@
 
 #include "text/Val.h"
 
+#include <limits>
+
 namespace WindowPlacement {
 
 bool CanPlaceWindows(QStringView platformName)
@@ -22,6 +24,14 @@ std::optional<int> StoredCoordinate(const QString &text)
 int Centred(int available, int extent)
 {
     return static_cast<int>(available / 2.0 - extent / 2.0);
+}
+
+std::optional<int> FromOrigin(int origin, qint64 offset)
+{
+    const qint64 position = qint64(origin) + offset;
+    if (position < std::numeric_limits<int>::min() || position > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(position);
 }
 
 } // namespace WindowPlacement

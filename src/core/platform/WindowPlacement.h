@@ -16,4 +16,6 @@ bool CanPlaceWindows(QStringView platformName);
 std::optional<int> StoredCoordinate(const QString &text);
 // The coordinate that centres `extent` within `available`, truncated toward zero.
 int Centred(int available, int extent);
+// `offset` from `origin`, or nothing when that lies outside the range of an int.
+std::optional<int> FromOrigin(int origin, qint64 offset);
 } // namespace WindowPlacement

@@ -14,7 +14,10 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <unistd.h>
 
 // The file is handled as bytes: only the key of each line is compared (with the UTF-8 form of the
 // caller's key) and only the value that is asked for is decoded. Every line the call does not
@@ -106,7 +109,10 @@ QString DecodeValue(QByteArrayView bytes)
 }
 
 // Replaces the file in one step: readers see either the old content or the new, never part of
-// it, and a failed write leaves the old file in place (QSaveFile drops an uncommitted write).
+// it, and any failure on the way (a full disk or a quota at any size of file, an I/O error when
+// the data reach the disk, a failed rename) leaves the old file as it was. The temporary file is
+// written unbuffered, so a short write is seen at once rather than in a flush that QSaveFile
+// would not report, and it must reach the disk before it may take the old file's place.
 // The byte order mark stays when the file had one; it is also added when the first line itself
 // begins with U+FEFF, which reading would otherwise take for the mark.
 void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
@@ -114,8 +120,20 @@ void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
     if (hadBom || content.startsWith(Utf8Bom))
         content.prepend(Utf8Bom);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
-        file.commit();
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || file.write(content) != content.size())
+        reason = file.errorString();
+    else if (::fsync(file.handle()) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (file.commit())
+        return;
+    else
+        reason = file.errorString();
+    file.cancelWriting();
+    // No window for this: the person can do nothing about it there, and the old file is intact.
+    qWarning("quorril: the preferences could not be saved (%s): %s", qUtf8Printable(path),
+             qUtf8Printable(reason));
 }
 
 } // namespace

@@ -3,54 +3,65 @@
 #include "process/ReopenChannel.h"
 
 #include "process/FileDescriptor.h"
+#include "process/PeerCredentials.h"
+#include "process/QuitSignals.h"
+#include "process/ReopenProtocol.h"
 #include "process/UnixSocketAddress.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-// Long enough for a busy running copy to construct its window, short enough never to look hung.
-constexpr int kAnswerTimeoutMs = 5000;
+using ReopenChannel::Clock;
+
+// Waits in short slices, so that a quit signal is seen soon whatever poll() makes of it.
+bool WaitReadable(int fd, Clock::time_point deadline)
+{
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || QuitSignals::Received())
+            return false;
+        pollfd readable{fd, POLLIN, 0};
+        if (::poll(&readable, 1, static_cast<int>(std::min<long long>(left.count(), 50))) > 0)
+            return true;
+    }
+}
 } // namespace
 
 namespace ReopenChannel {
 
-std::string SocketPath()
+std::string SocketPath(const std::string &runtimeFolder)
 {
-    const char *runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-    if (runtimeDir != nullptr && runtimeDir[0] == '/')
-        return std::string(runtimeDir) + "/quorril.socket";
-    return "/tmp/quorril-" + std::to_string(::getuid()) + ".socket";
+    return runtimeFolder + "/quorril.socket";
 }
 
-bool HandOverToRunningInstance()
+HandOver HandOverToRunningInstance(const std::string &socketPath, std::string_view activationToken,
+                                   Clock::time_point deadline)
 {
-    const std::optional<sockaddr_un> address = UnixSocketAddress(SocketPath());
+    const std::optional<sockaddr_un> address = UnixSocketAddress(socketPath);
     if (!address)
-        return false;
-    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!socket.IsValid())
-        return false;
-    // A refused connection means no copy is running (a stale socket from a crash included).
-    if (::connect(socket.Get(), reinterpret_cast<const sockaddr *>(&*address), sizeof(*address))
-        != 0)
-        return false;
+        return HandOver::Unreachable;
+    // Non-blocking: a running copy that is stopped or swamped must not hold this start up. A
+    // Unix socket connects at once or fails at once (EAGAIN when its queue is full).
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!socket.IsValid()
+        || ::connect(socket.Get(), reinterpret_cast<const sockaddr *>(&*address), sizeof(*address))
+               != 0
+        || !PeerIsThisUser(socket.Get()))
+        return HandOver::Unreachable;
 
-    static constexpr char kRequest[] = "aevt rapp\n";
-    if (::send(socket.Get(), kRequest, sizeof(kRequest) - 1, MSG_NOSIGNAL)
-        != static_cast<ssize_t>(sizeof(kRequest) - 1))
-        return false;
+    const std::string request = ReopenRequestLine(activationToken);
+    if (::send(socket.Get(), request.data(), request.size(), MSG_NOSIGNAL)
+        != static_cast<ssize_t>(request.size()))
+        return HandOver::Unreachable;
 
-    // Wait for the answer, so the window is up when this process ends; a running copy that does
-    // not answer in time still owns the window, so we leave either way.
-    pollfd answer{socket.Get(), POLLIN, 0};
-    if (::poll(&answer, 1, kAnswerTimeoutMs) > 0) {
-        char reply[16];
-        [[maybe_unused]] const ssize_t got = ::recv(socket.Get(), reply, sizeof(reply), 0);
-    }
-    return true;
+    // Wait for the answer, so the window is up when this process ends.
+    char reply[4];
+    if (!WaitReadable(socket.Get(), deadline) || ::recv(socket.Get(), reply, sizeof(reply), 0) <= 0)
+        return HandOver::NoAnswer;
+    return HandOver::Answered;
 }
 
 } // namespace ReopenChannel

@@ -2,17 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "process/ReopenServer.h"
 
+#include "process/DescriptorReserve.h"
+#include "process/PeerCredentials.h"
 #include "process/UnixSocketAddress.h"
 
 #include <QFile>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// A request is two four-character codes; anything longer is not ours.
-constexpr qsizetype kMaxRequestBytes = 64;
+// After running out of descriptors (or memory), the listener rests this long before it accepts
+// again; the pending starts wait in the queue meanwhile, within their own time limit.
+constexpr int kPauseAfterFailureMs = 250;
 
 FileDescriptor BindListener(const sockaddr_un &address)
 {
@@ -20,18 +25,33 @@ FileDescriptor BindListener(const sockaddr_un &address)
     if (!listener.IsValid())
         return {};
     if (::bind(listener.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
-        || ::listen(listener.Get(), 8) != 0) {
+        || ::listen(listener.Get(), ReopenServer::kMaxClients) != 0) {
         const int savedErrno = errno;
         listener.Reset();
         errno = savedErrno;
     }
     return listener;
 }
+
+// When the process has no descriptor left, the reserve is given up for a moment to take one
+// waiting start off the queue and close it: that start learns at once that it cannot be served.
+void RefuseOneWaiting(int listener)
+{
+    DescriptorReserve::Release();
+    const FileDescriptor refused(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    DescriptorReserve::Keep();
+}
 } // namespace
 
 ReopenServer::ReopenServer(const QString &socketPath, Handler handler, QObject *parent)
     : QObject(parent), m_socketPath(QFile::encodeName(socketPath)), m_handler(std::move(handler))
-{}
+{
+    m_resume.setSingleShot(true);
+    m_resume.setInterval(kPauseAfterFailureMs);
+    connect(&m_resume, &QTimer::timeout, this, &ReopenServer::ResumeAccepting);
+    m_sweep.setInterval(kClientTimeoutMs / 4);
+    connect(&m_sweep, &QTimer::timeout, this, &ReopenServer::DropLateClients);
+}
 
 ReopenServer::~ReopenServer()
 {
@@ -40,7 +60,12 @@ ReopenServer::~ReopenServer()
         return;
     m_listenerNotifier.reset();
     m_listener.Reset();
-    ::unlink(m_socketPath.constData());
+    struct stat now
+    {
+    };
+    if (::stat(m_socketPath.constData(), &now) == 0 && now.st_dev == m_boundDevice
+        && now.st_ino == m_boundInode)
+        ::unlink(m_socketPath.constData());
 }
 
 bool ReopenServer::Listen()
@@ -48,18 +73,26 @@ bool ReopenServer::Listen()
     if (m_listener.IsValid())
         return true;
     const std::optional<sockaddr_un> address = UnixSocketAddress(m_socketPath.toStdString());
-    if (!address)
+    if (!address) {
+        m_problem =
+            QStringLiteral("the socket path is too long: ") + QFile::decodeName(m_socketPath);
         return false;
-    m_listener = BindListener(*address);
-    // Nobody answered when this process started, so the file is taken for a leftover of a copy
-    // that crashed. Two starts in the same instant both get here, and the later one then takes
-    // the path over from the earlier one.
-    if (!m_listener.IsValid() && errno == EADDRINUSE) {
-        ::unlink(m_socketPath.constData());
-        m_listener = BindListener(*address);
     }
-    if (!m_listener.IsValid())
+    // Only the holder of the instance lock gets here, so a file in the way is a leftover.
+    ::unlink(m_socketPath.constData());
+    m_listener = BindListener(*address);
+    struct stat bound
+    {
+    };
+    if (!m_listener.IsValid() || ::stat(m_socketPath.constData(), &bound) != 0) {
+        m_problem = QFile::decodeName(m_socketPath) + QStringLiteral(": ")
+                    + QString::fromLocal8Bit(std::strerror(errno));
+        m_listener.Reset();
         return false;
+    }
+    m_boundDevice = bound.st_dev;
+    m_boundInode = bound.st_ino;
+    DescriptorReserve::Keep();
     m_listenerNotifier = std::make_unique<QSocketNotifier>(m_listener.Get(), QSocketNotifier::Read);
     connect(m_listenerNotifier.get(), &QSocketNotifier::activated, this,
             &ReopenServer::AcceptPending);
@@ -68,16 +101,51 @@ bool ReopenServer::Listen()
 
 void ReopenServer::AcceptPending()
 {
-    for (;;) {
+    while (static_cast<int>(m_clients.size()) < kMaxClients) {
         FileDescriptor socket(
             ::accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-        if (!socket.IsValid())
+        if (!socket.IsValid()) {
+            if (errno == EMFILE || errno == ENFILE) {
+                RefuseOneWaiting(m_listener.Get());
+                PauseAccepting();
+            } else if (errno == ENOBUFS || errno == ENOMEM) {
+                PauseAccepting();
+            }
             return;
+        }
+        if (!PeerIsThisUser(socket.Get()))
+            continue;
         const int fd = socket.Get();
         auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(notifier.get(), &QSocketNotifier::activated, this, [this, fd] { ReadRequest(fd); });
-        m_clients.emplace(fd, Client{std::move(socket), std::move(notifier), QByteArray()});
+        m_clients.emplace(fd, Client{std::move(socket), std::move(notifier),
+                                     QDeadlineTimer(kClientTimeoutMs), QByteArray()});
+        m_sweep.start();
     }
+    // Enough starts are being served; the others wait in the queue until one is done.
+    m_listenerNotifier->setEnabled(false);
+}
+
+void ReopenServer::PauseAccepting()
+{
+    m_listenerNotifier->setEnabled(false);
+    m_resume.start();
+}
+
+void ReopenServer::ResumeAccepting()
+{
+    if (m_listenerNotifier && !m_resume.isActive()
+        && static_cast<int>(m_clients.size()) < kMaxClients)
+        m_listenerNotifier->setEnabled(true);
+}
+
+// A start that connects and never finishes its line is let go.
+void ReopenServer::DropLateClients()
+{
+    std::erase_if(m_clients, [](const auto &entry) { return entry.second.deadline.hasExpired(); });
+    if (m_clients.empty())
+        m_sweep.stop();
+    ResumeAccepting();
 }
 
 void ReopenServer::ReadRequest(int client)
@@ -86,29 +154,27 @@ void ReopenServer::ReadRequest(int client)
     if (found == m_clients.end())
         return;
     QByteArray &request = found->second.request;
-    char chunk[kMaxRequestBytes];
+    char chunk[256];
     ssize_t got = 0;
-    while ((got = ::recv(client, chunk, sizeof(chunk), 0)) > 0
-           && request.size() <= kMaxRequestBytes)
+    while (request.size() <= kMaxReopenRequestBytes
+           && (got = ::recv(client, chunk, sizeof(chunk), 0)) > 0)
         request.append(chunk, got);
-    const bool closedByPeer = got == 0;
-    const bool lineDone = request.contains('\n');
-    if (!lineDone && !closedByPeer && request.size() <= kMaxRequestBytes
-        && (errno == EAGAIN || errno == EWOULDBLOCK))
+    const qsizetype lineEnd = request.indexOf('\n');
+    const bool tooLong = (lineEnd < 0 ? request.size() : lineEnd) > kMaxReopenRequestBytes;
+    if (lineEnd < 0 && !tooLong && got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
         return;
     // A line that is too long, or a peer that left without one, gets no answer.
-    if (lineDone && request.indexOf('\n') <= kMaxRequestBytes)
-        Answer(client, request.left(request.indexOf('\n')));
+    if (lineEnd >= 0 && !tooLong)
+        Answer(client, QByteArrayView(request).first(lineEnd));
     // QSocketNotifier allows its deletion from its own activated() signal.
     m_clients.erase(found);
+    ResumeAccepting();
 }
 
-void ReopenServer::Answer(int client, const QByteArray &request)
+void ReopenServer::Answer(int client, QByteArrayView line)
 {
-    const QList<QByteArray> codes = request.trimmed().split(' ');
-    bool handled = false;
-    if (codes.size() == 2)
-        handled = m_handler(QString::fromLatin1(codes[0]), QString::fromLatin1(codes[1]));
+    const std::optional<ReopenRequest> request = ParseReopenRequest(line);
+    const bool handled = request.has_value() && m_handler(*request);
     const char *reply = handled ? "1\n" : "0\n";
     [[maybe_unused]] const ssize_t sent = ::send(client, reply, 2, MSG_NOSIGNAL);
 }

@@ -3,8 +3,10 @@
 #include "app/App.h"
 
 #include "calc/MainWindow.h"
+#include "desktop/WindowActivation.h"
 #include "menus/MenuBar1.h"
 #include "prefs/FirstRun.h"
+#include "process/DescriptorReserve.h"
 
 #include <exception>
 
@@ -15,7 +17,7 @@ App::~App()
     DestroyMenuBar1();
 }
 
-bool App::Event_HandleAppleEvent(const void * /*appleEvent*/, const QString &eventClass,
+bool App::Event_HandleAppleEvent(const ReopenRequest *appleEvent, const QString &eventClass,
                                  const QString &eventID)
 {
     if (eventClass != QLatin1String("aevt") || eventID != QLatin1String("rapp"))
@@ -24,7 +26,7 @@ bool App::Event_HandleAppleEvent(const void * /*appleEvent*/, const QString &eve
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    window->activateWindow();
+    ActivateWindow(window, appleEvent != nullptr ? appleEvent->activationToken : QString());
     return true;
 }
 
@@ -40,9 +42,21 @@ bool App::IsEventImplemented(const QString &eventName) const
 
 void App::Quit()
 {
+    static bool quitting = false;
+    if (quitting)
+        return;
+    quitting = true;
+    // The process is ending: whatever held the descriptors, saving must find one.
+    DescriptorReserve::Release();
     // Closing first lets the calculator window save its position and inputs.
     closeAllWindows();
     quit();
+}
+
+void App::SaveState()
+{
+    if (class MainWindow *window = OpenMainWindow())
+        window->SaveSettings();
 }
 
 bool App::notify(QObject *receiver, QEvent *event)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "process/ReopenProtocol.h"
 #include "product/VersionData.h"
 
 #include <QApplication>
@@ -18,15 +19,19 @@ public:
     ~App() override;
 
     // Answers the reopen-application event ("aevt"/"rapp"): brings the calculator window to the
-    // front, constructing a new one when it was closed. Any other event is declined (false).
-    bool Event_HandleAppleEvent(const void *appleEvent, const QString &eventClass,
+    // front, constructing a new one when it was closed, and activates it with the launcher's
+    // token that the event carries. Any other event is declined (false) and nothing is touched.
+    bool Event_HandleAppleEvent(const ReopenRequest *appleEvent, const QString &eventClass,
                                 const QString &eventID);
     // The application's Open event: runs the first-run step before any window exists.
     void Event_Open();
     bool IsEventImplemented(const QString &eventName) const;
 
-    // Quit: closes the open windows through their normal close handling, then ends the loop.
+    // Quit: closes the open windows through their normal close handling, then ends the loop. A
+    // second request while quitting does nothing more.
     static void Quit();
+    // Saves the calculator window's state, when a window is open, and leaves it open.
+    static void SaveState();
 
     bool notify(QObject *receiver, QEvent *event) override;
 };

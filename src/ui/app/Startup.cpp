@@ -7,8 +7,8 @@
 #include "common/WindowEvents.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuItemNames.h"
+#include "process/InstanceClaim.h"
 #include "process/QuitSignals.h"
-#include "process/ReopenChannel.h"
 #include "process/ReopenServer.h"
 #include "product/ProductInfo.h"
 
@@ -49,23 +49,27 @@ void NewAppInstance(class App &app)
 
 void InstallQuitRoutes(class App &app)
 {
-    auto *quitSignals = new QuitSignals([&app] { app.Quit(); }, &app);
-    quitSignals->Install();
-    // The session is ending: close the window through its normal close handling so its state is
-    // saved even if the session manager kills us afterwards.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [&app] { app.closeAllWindows(); });
+    new QuitSignalNotifier([] { App::Quit(); }, &app);
+    // The session asks for the state before it ends: save it, but keep the window, for the person
+    // may still cancel the logout. If the session does end, its SIGTERM (or the display's end)
+    // closes the window, which saves again.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [] { App::SaveState(); });
 }
 
-void ListenForReopen(class App &app)
+void ListenForReopen(class App &app, const std::string &socketPath)
 {
+    if (socketPath.empty())
+        return;
     auto *server = new ReopenServer(
-        QFile::decodeName(ReopenChannel::SocketPath().c_str()),
-        [&app](const QString &eventClass, const QString &eventID) {
-            return app.Event_HandleAppleEvent(nullptr, eventClass, eventID);
+        QFile::decodeName(socketPath.c_str()),
+        [&app](const ReopenRequest &request) {
+            return app.Event_HandleAppleEvent(&request, request.eventClass, request.eventID);
         },
         &app);
-    server->Listen();
+    if (!server->Listen())
+        qWarning("quorril: cannot listen for later starts (%s); starting Quorril again will not "
+                 "bring this window back",
+                 qUtf8Printable(server->Problem()));
 }
 
 void MakeDefaultView()
@@ -79,14 +83,20 @@ void SetWindowIcon()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icon-48.png")));
 }
 
-int Run(int &argc, char **argv)
+int Run(int &argc, char **argv, const InstanceClaim &claim)
 {
     DeclareDarkAppearanceSupport();
     class App app(argc, argv);
     NewAppInstance(app);
     InstallQuitRoutes(app);
-    ListenForReopen(app);
+    ListenForReopen(app, claim.socketPath);
+    // A quit asked for before the window exists ends the run here: the window has read nothing
+    // yet, so nothing is written either.
+    if (QuitSignals::Received())
+        return 0;
     app.Event_Open();
+    if (QuitSignals::Received())
+        return 0;
     MakeDefaultView();
     return app.exec();
 }

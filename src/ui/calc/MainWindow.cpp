@@ -22,6 +22,8 @@ constexpr QSize kContentSize(373, 149);
 constexpr qreal kHintFontRatio = 11.0 / 13.0;
 // The hint may wrap into the free space above the Clear button, never under it.
 constexpr int kHintMaxBottom = 104;
+// How long the state waits after the last change before it is saved.
+constexpr int kSaveDelayMs = 1000;
 
 ResultLabel *MakeResult(QWidget *parent, QLatin1StringView name, QRect place)
 {
@@ -33,6 +35,9 @@ ResultLabel *MakeResult(QWidget *parent, QLatin1StringView name, QRect place)
 
 MainWindow::MainWindow()
 {
+    m_pendingSave.setSingleShot(true);
+    m_pendingSave.setInterval(kSaveDelayMs);
+    connect(&m_pendingSave, &QTimer::timeout, this, &MainWindow::SaveSettings);
     Layout();
     CreateControls();
     AddMenuHandlers(this);
@@ -81,10 +86,12 @@ void MainWindow::CreateControls0()
     m_edPercent->installEventFilter(this);
     connect(m_edPercent, &QLineEdit::textChanged, this,
             [this] { edPercent_TextChange(m_edPercent); });
+    connect(m_edPercent, &QLineEdit::textChanged, this, &MainWindow::SaveSoon);
 
     m_edValue = MakeField(content, QLatin1StringView("edValue"), {162, 13, 89, 22});
     m_edValue->installEventFilter(this);
     connect(m_edValue, &QLineEdit::textChanged, this, [this] { edValue_TextChange(m_edValue); });
+    connect(m_edValue, &QLineEdit::textChanged, this, &MainWindow::SaveSoon);
 
     m_stPlus = MakeResult(content, QLatin1StringView("stPlus"), {234, 76, 119, 20});
     m_stPlus->installEventFilter(this);
@@ -164,6 +171,15 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_stClick != nullptr)
         FitHint();
+    // The person turns to another window: what they left here is saved now.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_pendingSave.isActive())
+        SaveSettings();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    SaveSoon();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -177,11 +193,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             return edPercent_KeyDown(m_edPercent, key);
         if (watched == m_edValue)
             return edValue_KeyDown(m_edValue, key);
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        const auto *mouseEvent = static_cast<QMouseEvent *>(event);
-        if (mouseEvent->button() != Qt::LeftButton)
-            return false;
-        const QPoint at = mouseEvent->position().toPoint();
+    } else if (event->type() == QEvent::MouseButtonPress
+               || event->type() == QEvent::MouseButtonDblClick) {
+        // Every press copies, whatever the button: Qt delivers the second press of a double
+        // click as a double-click event, and it is a press all the same.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         if (watched == m_stAmount)
             return stAmount_MouseDown(m_stAmount, at.x(), at.y());
         if (watched == m_stPlus)
@@ -192,10 +208,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+SingleInstance<class MainWindow> g_instance;
+} // namespace
+
+class MainWindow *OpenMainWindow()
+{
+    return g_instance.Open();
+}
+
 class MainWindow *MainWindow()
 {
-    static SingleInstance<class MainWindow> s_instance;
-    return s_instance.Get([] {
+    return g_instance.Get([] {
         auto *window = new class MainWindow();
         window->show();
         return window;

@@ -13,6 +13,7 @@
 #include "menus/MenuItemNames.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 class QAction;
 class QLabel;
@@ -101,6 +102,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void Layout();
@@ -113,6 +115,9 @@ private:
     QAction *MenuItem(QLatin1StringView name) const;
     // The same three steps after either field changes.
     void ApplyButtonRule();
+    // Saves the state a moment after the last change (typing is not written key by key), so that
+    // an end no handler sees, a lost display or a power cut, loses at most that moment.
+    void SaveSoon();
 
     QLabel *m_StaticText1 = nullptr;
     QLineEdit *m_edPercent = nullptr;
@@ -125,7 +130,10 @@ private:
     QLabel *m_StaticText2 = nullptr;
     QLabel *m_stClick = nullptr;
     bool m_closed = false;
+    QTimer m_pendingSave;
 };
 
 // The open calculator window, or a new one (constructed, restored and shown) when none is open.
 class MainWindow *MainWindow();
+// The open calculator window, or null; never makes one.
+class MainWindow *OpenMainWindow();

@@ -24,6 +24,7 @@ void MainWindow::Calc()
     stPlus()->setText(results.increased);
     stMinus()->setText(results.decreased);
     stClick()->show();
+    SaveSoon();
 }
 
 void MainWindow::ClearFields()

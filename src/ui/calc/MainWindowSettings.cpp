@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's remembered position and inputs: restored when a window opens, saved when it closes.
+// The window's remembered position and inputs: restored when a window opens, saved soon after
+// they change and when the window closes.
 #include "calc/MainWindow.h"
 
 #include "calculation/ButtonRule.h"
@@ -14,15 +15,23 @@
 #include <QScreen>
 
 namespace {
-QSize AvailableScreenSize()
+// The main screen's usable area. Stored positions are measured from its top-left corner, which
+// is not (0,0) when the main screen is not the leftmost one or a panel runs along its top.
+QRect AvailableArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 bool CanPlaceWindows()
 {
     return WindowPlacement::CanPlaceWindows(QGuiApplication::platformName());
+}
+
+// `coordinate` relative to `origin`, as it is stored.
+QString Relative(int coordinate, int origin)
+{
+    return Str(WindowPlacement::FromOrigin(0, qint64(coordinate) - origin).value_or(0));
 }
 } // namespace
 
@@ -33,6 +42,9 @@ void MainWindow::RestoreSettings()
     SetWindowPos();
     edPercent()->setText(SupPrefs::GetPref(PrefKeys::What));
     edValue()->setText(SupPrefs::GetPref(PrefKeys::Value));
+    // A field set to the text it already has (empty to empty) reports no change, so the buttons
+    // and menu items would keep what they had: the rule runs here in any case.
+    ApplyButtonRule();
     if (CanCalculate(edPercent()->text(), edValue()->text()))
         Calc();
     FirstTimeShow = false;
@@ -41,32 +53,46 @@ void MainWindow::RestoreSettings()
 void MainWindow::SetWindowPos()
 {
     using WindowPlacement::Centred;
+    using WindowPlacement::FromOrigin;
     using WindowPlacement::StoredCoordinate;
     if (!CanPlaceWindows())
         return;
-    const QSize available = AvailableScreenSize();
+    const QRect area = AvailableArea();
     const QSize frame = frameGeometry().size();
 
-    const QString x = SupPrefs::GetPref(PrefKeys::X);
-    const int centredLeft = Centred(available.width(), frame.width());
-    move(x.isEmpty() ? centredLeft : StoredCoordinate(x).value_or(centredLeft), pos().y());
-    // A left equal to the available width is accepted; the window's width plays no part.
-    if (const int left = pos().x(); left < 0 || left > available.width())
-        move(centredLeft, pos().y());
+    // Each axis: the stored offset from the area's corner, or the centre when there is none or
+    // it is unusable; then the bounds test on the offset the window really took. An offset equal
+    // to the available extent is accepted; the window's own extent plays no part.
+    const auto place = [](const QString &stored, int origin, int centred) {
+        const std::optional<int> offset = stored.isEmpty() ? centred : StoredCoordinate(stored);
+        return FromOrigin(origin, offset.value_or(centred)).value_or(origin + centred);
+    };
+    const int centredLeft = Centred(area.width(), frame.width());
+    move(place(SupPrefs::GetPref(PrefKeys::X), area.left(), centredLeft), pos().y());
+    if (const qint64 left = qint64(pos().x()) - area.left(); left < 0 || left > area.width())
+        move(area.left() + centredLeft, pos().y());
 
-    const QString y = SupPrefs::GetPref(PrefKeys::Y);
-    const int centredTop = Centred(available.height(), frame.height());
-    move(pos().x(), y.isEmpty() ? centredTop : StoredCoordinate(y).value_or(centredTop));
-    if (const int top = pos().y(); top < 0 || top > available.height())
-        move(pos().x(), centredTop);
+    const int centredTop = Centred(area.height(), frame.height());
+    move(pos().x(), place(SupPrefs::GetPref(PrefKeys::Y), area.top(), centredTop));
+    if (const qint64 top = qint64(pos().y()) - area.top(); top < 0 || top > area.height())
+        move(pos().x(), area.top() + centredTop);
 }
 
 void MainWindow::SaveSettings()
 {
+    m_pendingSave.stop();
     if (CanPlaceWindows()) {
-        SupPrefs::PutPref(PrefKeys::X, Str(pos().x()));
-        SupPrefs::PutPref(PrefKeys::Y, Str(pos().y()));
+        const QRect area = AvailableArea();
+        SupPrefs::PutPref(PrefKeys::X, Relative(pos().x(), area.left()));
+        SupPrefs::PutPref(PrefKeys::Y, Relative(pos().y(), area.top()));
     }
     SupPrefs::PutPref(PrefKeys::What, edPercent()->text());
     SupPrefs::PutPref(PrefKeys::Value, edValue()->text());
+}
+
+void MainWindow::SaveSoon()
+{
+    // Nothing of a window's state is worth storing before it has been restored.
+    if (!FirstTimeShow && !m_closed)
+        m_pendingSave.start();
 }

@@ -13,10 +13,12 @@ public:
     // The open window, or what `make()` returns.
     template <class Make> Window *Get(Make make)
     {
-        if (m_open.isNull() || m_open->IsClosed())
+        if (Open() == nullptr)
             m_open = make();
         return m_open;
     }
+    // The open window, or null.
+    Window *Open() const { return m_open.isNull() || m_open->IsClosed() ? nullptr : m_open.data(); }
 
 private:
     QPointer<Window> m_open;
