@@ -224,6 +224,7 @@ private Q_SLOTS:
     void largeFile();
     void prefBaseName_data();
     void prefBaseName();
+    void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void obstacleKeepsOldFile_data();
     void obstacleKeepsOldFile();
@@ -437,25 +438,42 @@ void TestSupPrefs::prefBaseName()
 
 // A write that runs out of room must not cost the user the settings already stored. The file
 // size limit stands in for a full disk.
+// A file size limit just above the file's own size stands in for a full disk or a quota: the
+// new content cannot be written whole, whether the write fails at once or only when a buffer
+// would have been flushed.
+void TestSupPrefs::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QString>("value");
+    const QByteArray everyday("X=512\nY=300\nWhat=17.5\nValue=119.99\nmine=kept\n");
+    QTest::newRow("everyday file, one more byte does not fit")
+        << everyday << QStringLiteral("119.999");
+    QTest::newRow("everyday file, a long value") << everyday << QString(100000, u'9');
+    QTest::newRow("large file, a little longer")
+        << everyday + "Note=" + QByteArray(40000, 'n') + '\n'
+        << QStringLiteral("1000000");
+}
+
 void TestSupPrefs::fullDiskKeepsOldFile()
 {
+    QFETCH(QByteArray, old);
+    QFETCH(QString, value);
     TempConfigFolder config;
-    const QByteArray old("A=1\nX=0\n");
     QVERIFY(config.WritePrefs(old));
     const QString before = Snapshot(config.Path());
 
     rlimit previous = {};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
     rlimit limited = previous;
-    limited.rlim_cur = 4096;
+    limited.rlim_cur = old.size();
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
-    SupPrefs::PutPref(QStringLiteral("X"), QString(100000, u'9'));
+    SupPrefs::PutPref(QStringLiteral("Value"), value);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(Snapshot(config.Path()), before);
-    QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QStringLiteral("0"));
+    QCOMPARE(config.ReadPrefs(), old);
 }
 
 void TestSupPrefs::obstacleKeepsOldFile_data()

@@ -122,9 +122,7 @@ void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(content) != content.size())
-        reason = file.errorString();
-    else if (::fsync(file.handle()) != 0)
+        || file.write(content) != content.size() || ::fsync(file.handle()) != 0)
         reason = QString::fromLocal8Bit(std::strerror(errno));
     else if (file.commit())
         return;
