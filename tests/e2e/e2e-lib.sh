@@ -69,6 +69,27 @@ has_exited() {
     [[ ${stat%% *} == Z ]]
 }
 
+# alive <pids...>: prints how many of these processes still run.
+alive() {
+    local count=0 pid
+    for pid in "$@"; do
+        has_exited "$pid" || count=$((count + 1))
+    done
+    echo "$count"
+}
+
+# exit_status <pid>: the exit status of an ended child of this shell.
+exit_status() {
+    local status=0
+    wait "$1" || status=$?
+    echo "$status"
+}
+
+# now_ms: a clock in milliseconds, for time budgets.
+now_ms() {
+    echo $(($(date +%s%N) / 1000000))
+}
+
 start_quorril() {
     "$quorril" >>"$app_log" 2>&1 &
     quorril_pid=$!

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Larkspan
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A hundred clients that connect to the reopen socket and never send a line, with the program
+# limited to 64 descriptors: it does not spin, a later start still hands over, and SIGTERM still
+# saves the state.
+source "$(dirname "$0")/e2e-lib.sh"
+command -v python3 >/dev/null || { echo "python3 is not installed"; exit 77; }
+
+(
+    ulimit -n 64
+    exec "$quorril" >>"$app_log" 2>&1
+) &
+quorril_pid=$!
+started_pids+=("$quorril_pid")
+await_window
+click btnClear
+click edPercent
+type_text "8"
+xdotool key Tab
+type_text "250"
+
+socket="$XDG_RUNTIME_DIR/quorril.socket"
+python3 - "$socket" 4 <<'PY' &
+import socket, sys, time
+held = []
+for _ in range(100):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.setblocking(False)
+    try:
+        s.connect(sys.argv[1])
+    except OSError:
+        pass
+    held.append(s)
+time.sleep(float(sys.argv[2]))
+PY
+clients=$!
+sleep 0.5
+
+# CPU time in clock ticks (utime + stime) over two seconds: a loop around a failing accept()
+# would take the whole of it.
+cpu_ticks() {
+    local stat
+    stat=$(cat "/proc/$quorril_pid/stat")
+    stat=${stat##*) }
+    read -ra fields <<<"$stat"
+    echo $((fields[11] + fields[12]))
+}
+before=$(cpu_ticks)
+sleep 2
+spent=$(($(cpu_ticks) - before))
+echo "CPU while the clients hang on: $spent ticks in 2 s ($(getconf CLK_TCK) a second)"
+((spent < 40)) || fail "the program spins while clients hang on: $spent ticks in 2 s"
+
+status=0
+timeout 15 "$quorril" >>"$app_log" 2>&1 || status=$?
+[[ $status == 0 ]] || fail "a start beside the idle clients ended with status $status"
+has_exited "$quorril_pid" && fail "the running copy ended"
+
+kill -TERM "$quorril_pid"
+expect_exit "$quorril_pid" 0 "SIGTERM beside the idle clients"
+expect_prefs "after SIGTERM" "X=$win_x" "Y=$win_y" "What=8" "Value=250"
+kill "$clients" 2>/dev/null || true
+wait "$clients" 2>/dev/null || true

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Larkspan
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A running copy that is stopped (SIGSTOP) cannot answer, and its socket's queue fills up; a
+# later start must not wait for it without limit, neither to connect nor for the answer, and must
+# not become a second copy either. Once the copy runs again, a start brings its window back.
+source "$(dirname "$0")/e2e-lib.sh"
+command -v python3 >/dev/null || { echo "python3 is not installed"; exit 77; }
+
+start_quorril
+running_pid=$quorril_pid
+await_window
+first_window=$window
+kill -STOP "$running_pid"
+# Others already wait in the stopped copy's queue, so a blocking connect() would hang.
+python3 - "$XDG_RUNTIME_DIR/quorril.socket" <<'PY' &
+import socket, sys, time
+held = []
+for _ in range(40):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.setblocking(False)
+    try:
+        s.connect(sys.argv[1])
+    except OSError:
+        pass
+    held.append(s)
+time.sleep(15)
+PY
+queue=$!
+started_pids+=("$queue")
+sleep 0.3
+
+began=$(now_ms)
+status=0
+timeout 30 "$quorril" >>"$app_log" 2>&1 || status=$?
+took=$(($(now_ms) - began))
+kill "$queue" 2>/dev/null || true
+kill -CONT "$running_pid"
+[[ $status == 0 ]] || fail "the start beside a stopped copy ended with status $status"
+((took <= 8000)) || fail "the start beside a stopped copy took $took ms"
+
+"$QUORRIL_SEND_CLOSE" "$first_window"
+wait_until 10 window_gone "$first_window" || fail "the window did not close"
+began=$(now_ms)
+status=0
+timeout 10 "$quorril" >>"$app_log" 2>&1 || status=$?
+[[ $status == 0 ]] || fail "the start after SIGCONT ended with status $status"
+await_window_besides "$first_window"
+echo "hand-over to the resumed copy: $(($(now_ms) - began)) ms"
+has_exited "$running_pid" && fail "the running copy ended"
+screenshot
