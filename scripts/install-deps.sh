@@ -22,6 +22,9 @@ test_packages=(
     clang libclang-rt-14-dev util-linux
     # the format check of .ci/run and the check of the include graph
     clang-format git python3
+    # the desktop-session tests: a window manager, a headless Wayland compositor with Qt's
+    # Wayland platform, a virtual keyboard and a launcher's activation token
+    openbox sway qt6-wayland weston wtype grim libwayland-dev wayland-protocols libwayland-bin
 )
 
 packages=("${build_packages[@]}")
