@@ -25,6 +25,8 @@ test_packages=(
     # the desktop-session tests: a window manager, a headless Wayland compositor with Qt's
     # Wayland platform, a virtual keyboard and a launcher's activation token
     openbox sway qt6-wayland weston wtype grim libwayland-dev wayland-protocols libwayland-bin
+    # the logout test's session manager speaks XSMP
+    libsm-dev libice-dev
 )
 
 packages=("${build_packages[@]}")

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Larkspan
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A logout through a real X session manager protocol (XSMP): when the session manager asks for
+# the state before the session ends, Quorril saves it and keeps its window open, so a logout
+# that the person then cancels leaves the window as it was.
+source "$(dirname "$0")/e2e-lib.sh"
+
+coproc manager { "$QUORRIL_SESSION_MANAGER"; }
+started_pids+=("$manager_PID")
+read -r -t 10 line <&"${manager[0]}" || fail "the session manager did not start"
+[[ $line == SESSION_MANAGER=* ]] || fail "the session manager said: $line"
+export SESSION_MANAGER=${line#SESSION_MANAGER=}
+
+start_quorril
+await_window
+read -r -t 10 said <&"${manager[0]}" || fail "no client registered with the session manager"
+[[ $said == registered ]] || fail "the session manager said '$said'"
+click btnClear
+click edPercent
+type_text "4"
+xdotool key Tab
+type_text "60"
+expect_prefs "a moment after typing" "X=$win_x" "Y=$win_y" "What=4" "Value=60"
+
+# The window moves, and before its own save a moment later comes due, the session ends: the
+# position in the file then can only come from the save that the logout asked for.
+xdotool windowmove --sync "$window" 70 80
+echo logout >&"${manager[1]}"
+read -r -t 10 said <&"${manager[0]}" || fail "the session manager heard no answer"
+[[ $said == "saved 1" ]] || fail "the session manager said '$said', expected 'saved 1'"
+[[ $(prefs_text) == $'X=70\nY=80\nWhat=4\nValue=60' ]] ||
+    fail "the logout's save is not in the file:" "$(prefs_text)"
+read -r -t 10 said <&"${manager[0]}" || fail "the logout was not cancelled"
+[[ $said == cancelled ]] || fail "the session manager said '$said', expected 'cancelled'"
+
+window_gone "$window" && fail "the logout closed the window"
+has_exited "$quorril_pid" && fail "the logout ended the program"
+# Still the same window, and it still takes input.
+xdotool windowfocus --sync "$window"
+click_at 200 24
+xdotool key Return
+expect_copy stAmount "2.40"
