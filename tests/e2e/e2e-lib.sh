@@ -90,6 +90,26 @@ now_ms() {
     echo $(($(date +%s%N) / 1000000))
 }
 
+# hold_idle_clients <count> <seconds>: in the background, connects that many clients to the
+# reopen socket that never send a line, and holds them; $idle_clients is the holder's pid.
+hold_idle_clients() {
+    python3 - "$XDG_RUNTIME_DIR/quorril.socket" "$1" "$2" <<'PY' &
+import socket, sys, time
+held = []
+for _ in range(int(sys.argv[2])):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.setblocking(False)
+    try:
+        s.connect(sys.argv[1])
+    except OSError:
+        pass
+    held.append(s)
+time.sleep(float(sys.argv[3]))
+PY
+    idle_clients=$!
+    started_pids+=("$idle_clients")
+}
+
 start_quorril() {
     "$quorril" >>"$app_log" 2>&1 &
     quorril_pid=$!

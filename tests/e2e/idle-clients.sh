@@ -21,21 +21,7 @@ type_text "8"
 xdotool key Tab
 type_text "250"
 
-socket="$XDG_RUNTIME_DIR/quorril.socket"
-python3 - "$socket" 4 <<'PY' &
-import socket, sys, time
-held = []
-for _ in range(100):
-    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    s.setblocking(False)
-    try:
-        s.connect(sys.argv[1])
-    except OSError:
-        pass
-    held.append(s)
-time.sleep(float(sys.argv[2]))
-PY
-clients=$!
+hold_idle_clients 100 4
 sleep 0.5
 
 # CPU time in clock ticks (utime + stime) over two seconds: a loop around a failing accept()
@@ -61,5 +47,4 @@ has_exited "$quorril_pid" && fail "the running copy ended"
 kill -TERM "$quorril_pid"
 expect_exit "$quorril_pid" 0 "SIGTERM beside the idle clients"
 expect_prefs "after SIGTERM" "X=$win_x" "Y=$win_y" "What=8" "Value=250"
-kill "$clients" 2>/dev/null || true
-wait "$clients" 2>/dev/null || true
+kill "$idle_clients" 2>/dev/null || true

@@ -14,28 +14,14 @@ await_window
 first_window=$window
 kill -STOP "$running_pid"
 # Others already wait in the stopped copy's queue, so a blocking connect() would hang.
-python3 - "$XDG_RUNTIME_DIR/quorril.socket" <<'PY' &
-import socket, sys, time
-held = []
-for _ in range(40):
-    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    s.setblocking(False)
-    try:
-        s.connect(sys.argv[1])
-    except OSError:
-        pass
-    held.append(s)
-time.sleep(15)
-PY
-queue=$!
-started_pids+=("$queue")
+hold_idle_clients 40 15
 sleep 0.3
 
 began=$(now_ms)
 status=0
 timeout 30 "$quorril" >>"$app_log" 2>&1 || status=$?
 took=$(($(now_ms) - began))
-kill "$queue" 2>/dev/null || true
+kill "$idle_clients" 2>/dev/null || true
 kill -CONT "$running_pid"
 [[ $status == 0 ]] || fail "the start beside a stopped copy ended with status $status"
 ((took <= 8000)) || fail "the start beside a stopped copy took $took ms"
