@@ -92,7 +92,6 @@ bool ReopenServer::Listen()
     }
     m_boundDevice = bound.st_dev;
     m_boundInode = bound.st_ino;
-    DescriptorReserve::Keep();
     m_listenerNotifier = std::make_unique<QSocketNotifier>(m_listener.Get(), QSocketNotifier::Read);
     connect(m_listenerNotifier.get(), &QSocketNotifier::activated, this,
             &ReopenServer::AcceptPending);

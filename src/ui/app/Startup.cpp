@@ -7,6 +7,7 @@
 #include "common/WindowEvents.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuItemNames.h"
+#include "process/DescriptorReserve.h"
 #include "process/InstanceClaim.h"
 #include "process/QuitSignals.h"
 #include "process/ReopenServer.h"
@@ -50,6 +51,8 @@ void NewAppInstance(class App &app)
 void InstallQuitRoutes(class App &app)
 {
     new QuitSignalNotifier([] { App::Quit(); }, &app);
+    // Whatever uses up the descriptors meanwhile, the save at the end must find one.
+    DescriptorReserve::Keep();
     // The session asks for the state before it ends: save it, but keep the window, for the person
     // may still cancel the logout. If the session does end, its SIGTERM (or the display's end)
     // closes the window, which saves again.

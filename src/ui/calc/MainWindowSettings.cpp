@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <limits>
 
 namespace {
 // The main screen's usable area. Stored positions are measured from its top-left corner, which
@@ -31,7 +32,9 @@ bool CanPlaceWindows()
 // `coordinate` relative to `origin`, as it is stored.
 QString Relative(int coordinate, int origin)
 {
-    return Str(WindowPlacement::FromOrigin(0, qint64(coordinate) - origin).value_or(0));
+    const qint64 offset = qint64(coordinate) - origin;
+    return Str(int(
+        qBound<qint64>(std::numeric_limits<int>::min(), offset, std::numeric_limits<int>::max())));
 }
 } // namespace
 
