@@ -34,8 +34,9 @@ bool CanPlaceWindows()
 QString Relative(int coordinate, int origin)
 {
     const qint64 offset = qint64(coordinate) - origin;
-    return Str(int(
-        qBound<qint64>(std::numeric_limits<int>::min(), offset, std::numeric_limits<int>::max())));
+    constexpr qint64 least = std::numeric_limits<int>::min();
+    constexpr qint64 most = std::numeric_limits<int>::max();
+    return Str(int(std::clamp(offset, least, most)));
 }
 } // namespace
 
