@@ -11,14 +11,16 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools libglib2.0-dev
     # the start-up benchmark's driver watches windows as a plain X client
     libxcb1-dev
-    # the X11 platform plugin and a font, so the window can show at all
-    qt6-qpa-plugins fonts-dejavu-core
+    # a font, so the window can show text at all (Qt's X11 platform plugin comes with libqt6gui6)
+    fonts-dejavu-core
+    # the pictures and icons are rendered from their SVG drawings
+    librsvg2-bin
 )
 # what the run command needs to show the window on a virtual display when there is no display
 headless_packages=(xvfb xauth xdotool imagemagick)
 test_packages=(
     "${headless_packages[@]}" xclip x11-utils libx11-dev
-    desktop-file-utils appstream librsvg2-bin
+    desktop-file-utils appstream
     clang libclang-rt-14-dev util-linux
     # the format check of .ci/run and the check of the include graph
     clang-format git python3
