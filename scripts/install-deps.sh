@@ -28,8 +28,8 @@ test_packages=(
     # the desktop-data validators, and what builds the package and checks it
     desktop-file-utils appstream "${package_packages[@]}" lintian
     clang libclang-rt-14-dev util-linux
-    # the format check of .ci/run (the include-graph check runs on python3, a build package)
-    clang-format git
+    # the format check of .ci/run and the check of the include graph
+    clang-format git python3
 )
 
 packages=("${build_packages[@]}")
