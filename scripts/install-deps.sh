@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs what a fresh Debian 12 machine lacks to build Quorril (and, with --test, to run its
-# tests, with --headless what a virtual display needs). Asks no questions; uses sudo when not root. Installs nothing that is already there.
+# tests, with --headless what a virtual display needs, with --package what making the Debian
+# package needs). Asks no questions; uses sudo when not root. Installs nothing that is already
+# there.
 set -euo pipefail
 
 build_packages=(
@@ -11,14 +13,20 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools libglib2.0-dev
     # the start-up benchmark's driver watches windows as a plain X client
     libxcb1-dev
-    # the X11 platform plugin and a font, so the window can show at all
-    qt6-qpa-plugins fonts-dejavu-core
+    # a font, so the window can show text at all (Qt's X11 platform plugin comes with libqt6gui6)
+    fonts-dejavu-core
+    # the pictures and icons are rendered from their SVG drawings; the package's changelog is
+    # written from the AppStream file
+    librsvg2-bin python3
 )
 # what the run command needs to show the window on a virtual display when there is no display
 headless_packages=(xvfb xauth xdotool imagemagick)
+# dpkg-shlibdeps (in dpkg-dev) works out the package's libraries, and uses file to find binaries
+package_packages=(dpkg-dev file)
 test_packages=(
     "${headless_packages[@]}" xclip x11-utils libx11-dev
-    desktop-file-utils appstream librsvg2-bin
+    # the desktop-data validators, and what builds the package and checks it
+    desktop-file-utils appstream "${package_packages[@]}" lintian
     clang libclang-rt-14-dev util-linux
     # the format check of .ci/run and the check of the include graph
     clang-format git python3
@@ -33,6 +41,7 @@ packages=("${build_packages[@]}")
 case "${1:-}" in
 --test) packages+=("${test_packages[@]}") ;;
 --headless) packages+=("${headless_packages[@]}") ;;
+--package) packages+=("${package_packages[@]}") ;;
 esac
 
 missing=()

@@ -1,17 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pictures that the build embeds and the desktop installs: the right sizes, a clean transparent
-// surround, no blank placeholder, rendered from the current SVG sources, and the desktop entry
-// under the id that the calculator launcher leaves out.
+// The pictures that the build renders from their SVG drawings, for the program to embed and for
+// the desktop to install: the right sizes, a clean transparent surround, no blank placeholder, the
+// About window's icon the same as the installed one, and the desktop entry under the id that the
+// calculator launcher leaves out.
 
 #include "product/ProductInfo.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -19,6 +17,17 @@ namespace {
 QString SourcePath(const QString &relative)
 {
     return QStringLiteral(QUORRIL_SOURCE_DIR "/") + relative;
+}
+
+QString RenderedPath(const QString &relative)
+{
+    return QStringLiteral(QUORRIL_PICTURES_DIR "/") + relative;
+}
+
+QString InstalledIcon(int pixels)
+{
+    return QStringLiteral("hicolor/%1x%1/apps/").arg(pixels) + ProductInfo::kApplicationId
+           + QStringLiteral(".png");
 }
 
 QImage LoadArgb(const QString &path)
@@ -35,46 +44,35 @@ class TestPictures : public QObject
 private Q_SLOTS:
     void RenderedPicture_data();
     void RenderedPicture();
-    void MatchesSvgSource_data();
-    void MatchesSvgSource();
+    void AboutIconIsTheInstalledIcon();
     void DesktopEntryCarriesTheExcludedId();
-
-private:
-    void AddPictureRows();
 };
-
-void TestPictures::AddPictureRows()
-{
-    QTest::addColumn<QString>("png");
-    QTest::addColumn<QString>("svg");
-    QTest::addColumn<int>("pixels");
-
-    // clang-format off
-    QTest::newRow("alert sign") << "resources/002.png" << "resources/src/alert.svg" << 48;
-    QTest::newRow("alert sign, double density")
-        << "resources/002@2x.png" << "resources/src/alert.svg" << 96;
-    QTest::newRow("program icon") << "resources/Icon-48.png" << "resources/src/icon.svg" << 48;
-    QTest::newRow("program icon, double density")
-        << "resources/Icon-48@2x.png" << "resources/src/icon.svg" << 96;
-    // clang-format on
-}
 
 void TestPictures::RenderedPicture_data()
 {
-    AddPictureRows();
+    QTest::addColumn<QString>("png");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("alert sign") << "embedded/002.png" << 48;
+    QTest::newRow("alert sign, double density") << "embedded/002@2x.png" << 96;
+    QTest::newRow("About window's icon") << "embedded/Icon-48.png" << 48;
+    QTest::newRow("About window's icon, double density") << "embedded/Icon-48@2x.png" << 96;
+    // Every size that menus, panels, task switchers and software centres ask the theme for.
+    for (const int pixels : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        QTest::addRow("installed icon, %d pixels", pixels) << InstalledIcon(pixels) << pixels;
 }
 
-// Both pictures sit on window backgrounds of any colour, light or dark: the corners must be
-// see-through and the middle must carry the drawing.
+// Every picture sits on backgrounds of any colour, light or dark: the corners must be see-through
+// and the middle must carry the drawing.
 void TestPictures::RenderedPicture()
 {
     QFETCH(QString, png);
     QFETCH(int, pixels);
 
-    const QImage image = LoadArgb(SourcePath(png));
+    const QImage image = LoadArgb(RenderedPath(png));
     QVERIFY2(!image.isNull(), qPrintable(png + QStringLiteral(" does not load")));
     QCOMPARE(image.size(), QSize(pixels, pixels));
-    QVERIFY(QImage(SourcePath(png)).hasAlphaChannel());
+    QVERIFY(QImage(RenderedPath(png)).hasAlphaChannel());
 
     const int last = pixels - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
@@ -95,58 +93,14 @@ void TestPictures::RenderedPicture()
              "looks like a flat placeholder rather than a drawn picture");
 }
 
-void TestPictures::MatchesSvgSource_data()
+// The About window and the desktop show one picture: the embedded icon is the installed 48-pixel
+// icon, pixel for pixel.
+void TestPictures::AboutIconIsTheInstalledIcon()
 {
-    AddPictureRows();
-}
-
-// The PNGs are committed so the build needs no SVG renderer; this catches an SVG edited without
-// running scripts/render-pictures.sh. Small anti-aliasing differences between renderer versions
-// pass.
-void TestPictures::MatchesSvgSource()
-{
-    QFETCH(QString, png);
-    QFETCH(QString, svg);
-    QFETCH(int, pixels);
-
-    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
-    if (renderer.isEmpty())
-        QSKIP("rsvg-convert is not installed");
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString fresh = dir.filePath(QStringLiteral("fresh.png"));
-    const QString size = QString::number(pixels);
-    QProcess render;
-    render.start(renderer, {QStringLiteral("--width"), size, QStringLiteral("--height"), size,
-                            QStringLiteral("--format"), QStringLiteral("png"),
-                            QStringLiteral("--output"), fresh, SourcePath(svg)});
-    QVERIFY(render.waitForFinished(30000));
-    QCOMPARE(render.exitCode(), 0);
-
-    const QImage committed =
-        LoadArgb(SourcePath(png)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage expected = LoadArgb(fresh).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(committed.size(), expected.size());
-
-    qint64 total = 0;
-    int worst = 0;
-    for (int y = 0; y < pixels; ++y) {
-        for (int x = 0; x < pixels; ++x) {
-            const QRgb a = committed.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b),
-                                qAlpha(a) - qAlpha(b)}) {
-                total += qAbs(d);
-                worst = qMax(worst, qAbs(d));
-            }
-        }
-    }
-    const double mean = double(total) / (4.0 * pixels * pixels);
-    QVERIFY2(mean <= 1.0 && worst <= 48,
-             qPrintable(png + QStringLiteral(" is out of date with ") + svg
-                        + QStringLiteral(": mean difference ") + QString::number(mean, 'f', 2)
-                        + QStringLiteral(", worst ") + QString::number(worst)));
+    const QImage about = LoadArgb(RenderedPath(QStringLiteral("embedded/Icon-48.png")));
+    const QImage installed = LoadArgb(RenderedPath(InstalledIcon(48)));
+    QVERIFY(!about.isNull());
+    QVERIFY(about == installed);
 }
 
 // The launcher skips Quorril's own entry by its id; a renamed entry would let the launcher start
@@ -156,8 +110,7 @@ void TestPictures::DesktopEntryCarriesTheExcludedId()
     const QString id = ProductInfo::kDesktopEntryId;
     QVERIFY2(QFile::exists(SourcePath(QStringLiteral("data/") + id)), qPrintable(id));
 
-    QFile metainfo(SourcePath(QStringLiteral("data/") + ProductInfo::kApplicationId
-                              + QStringLiteral(".metainfo.xml.in")));
+    QFile metainfo(QStringLiteral(QUORRIL_METAINFO));
     QVERIFY(metainfo.open(QIODevice::ReadOnly));
     const QString launchable =
         QStringLiteral("<launchable type=\"desktop-id\">") + id + QStringLiteral("</launchable>");

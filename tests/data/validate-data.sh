@@ -3,37 +3,31 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # validate-data.sh desktop|metainfo <file>: checks a desktop-integration file with the freedesktop
-# validators. Exits 77 (reported by CTest as skipped) when the validator is not installed.
+# validators that Debian ships. Errors and warnings fail; hints and pedantic notes are printed and
+# pass. A missing validator fails too: scripts/install-deps.sh --test installs both, and a check
+# that quietly skipped itself would let a broken file through.
 set -euo pipefail
 kind=$1 file=$2
 
 need() {
-    command -v "$1" >/dev/null || { echo "$1 is not installed"; exit 77; }
+    command -v "$1" >/dev/null || { echo "$1 is not installed (scripts/install-deps.sh --test)"; exit 1; }
 }
 
 case $kind in
 desktop)
     need desktop-file-validate
+    # It exits non-zero on errors only, so its output decides about warnings.
     status=0
     out=$(desktop-file-validate "$file" 2>&1) || status=$?
-    # SingleMainWindow joined the Desktop Entry format in version 1.5; validators older than
-    # desktop-file-utils 0.27 (Debian 12 ships 0.26) still call it an unknown key. Only that one
-    # complaint is forgiven; anything else but a hint fails, and so does a non-zero exit that the
-    # forgiven complaint does not explain.
-    known='key "SingleMainWindow" in group "Desktop Entry", but keys extending the format'
-    rest=$(grep -vF "$known" <<<"$out" || true)
-    [ -z "$rest" ] || echo "$rest"
-    if grep -v ': hint: ' <<<"$rest" | grep -q .; then
-        exit 1
-    fi
-    if [ "$status" -ne 0 ] && ! grep -qF "$known" <<<"$out"; then
+    [ -z "$out" ] || echo "$out"
+    if [ "$status" -ne 0 ] || grep -v ': hint: ' <<<"$out" | grep -q .; then
         exit 1
     fi
     ;;
 metainfo)
     need appstreamcli
-    # Fails on warnings as well as errors; informational notes pass.
-    exec appstreamcli validate --no-net "$file"
+    # Fails on warnings as well as errors; informational and pedantic notes pass.
+    exec appstreamcli validate --no-net --pedantic "$file"
     ;;
 *)
     echo "unknown kind: $kind" >&2
