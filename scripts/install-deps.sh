@@ -11,6 +11,8 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools libglib2.0-dev
     # the start-up benchmark's driver watches windows as a plain X client
     libxcb1-dev
+    # exact decimal arithmetic for the result labels
+    libgmp-dev
     # the X11 platform plugin and a font, so the window can show at all
     qt6-qpa-plugins fonts-dejavu-core
 )

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A number exactly as a text wrote it: sign x digits x 10^exponent. The digits carry neither
+// leading nor trailing zeros, so zero has none (and is never negative), and a pasted megabyte of
+// zeros costs nothing to keep.
+struct DecimalNumber
+{
+    bool negative = false;
+    std::string digits;
+    // The decimal exponent of the last digit: "12.5" is 125 x 10^-1.
+    std::int64_t exponent = 0;
+
+    bool IsZero() const { return digits.empty(); }
+    // The nearest double: too large gives +-infinity, too small 0, and a zero is +0.
+    double ToDouble() const;
+};
