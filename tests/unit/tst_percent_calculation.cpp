@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation/ExactDecimal.h"
 #include "calculation/PercentCalculation.h"
-#include "text/ResultFormat.h"
 #include "text/Val.h"
+
+#include "ExactLabels.h"
 
 #include <QLocale>
 #include <QTest>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -17,48 +17,10 @@ namespace {
 
 constexpr qsizetype kMegabyte = 1024 * 1024;
 
-// Wide enough for a value in cents times a rate in hundredths; __extension__ keeps -Wpedantic
-// quiet about the compiler's own type.
-__extension__ typedef __int128 Int128;
-
 // A result label's number piece, for reading back: the label minus its sign piece ("= ").
 QString NumberPiece(const QString &label)
 {
     return label.mid(2);
-}
-
-// Integer n / d rounded half away from zero; d is positive and even.
-qint64 DivideRoundingHalfAway(Int128 n, qint64 d)
-{
-    const Int128 magnitude = ((n < 0 ? -n : n) + d / 2) / d;
-    return qint64(n < 0 ? -magnitude : magnitude);
-}
-
-// A whole number of cents as a person writes it with two decimals: "-0.05", "12.30", "0.00",
-// and with thousands separators "1,234,567.00".
-QString CentsText(qint64 cents, Grouping grouping = Grouping::None)
-{
-    const qint64 magnitude = std::llabs(cents);
-    QString integer = QString::number(magnitude / 100);
-    if (grouping == Grouping::Thousands) {
-        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-            integer.insert(at, u',');
-    }
-    return QLatin1String(cents < 0 ? "-" : "") + integer + u'.'
-           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
-
-// The three labels for a value in cents and a rate in hundredths of a percent, from whole
-// numbers alone: in millionths, the amount is value x rate, exactly.
-ResultTexts ExactLabels(qint64 valueCents, qint64 rateHundredths)
-{
-    const Int128 amount = Int128(valueCents) * rateHundredths;
-    const Int128 value = Int128(valueCents) * 10000;
-    return ResultTexts{
-        u"= " + CentsText(DivideRoundingHalfAway(amount, 10000), Grouping::Thousands),
-        u"+ " + CentsText(DivideRoundingHalfAway(value + amount, 10000)),
-        u"- " + CentsText(DivideRoundingHalfAway(value - amount, 10000)),
-    };
 }
 
 // Calculates value x rate as the program does and counts a disagreement with ExactLabels,
@@ -70,7 +32,7 @@ public:
     {
         const QString percentText = CentsText(rateHundredths);
         const QString valueText = CentsText(valueCents);
-        const ResultTexts expected = ExactLabels(valueCents, rateHundredths);
+        const ResultTexts expected = ExactLabels(valueCents, 2, rateHundredths, 2);
         const ResultTexts results = CalculateResults(percentText, valueText);
         if (results.amount == expected.amount && results.increased == expected.increased
             && results.decreased == expected.decreased)
