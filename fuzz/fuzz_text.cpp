@@ -183,7 +183,10 @@ void CheckAgainstOracle(ByteReader &bytes)
     for (const auto &label : labels) {
         const QString context = percentText + u" % of " + valueText + u": " + label.shown
                                 + u", exact " + label.expected;
-        if (std::fabs(label.x) < 1e15)
+        // The exact result shows with two decimals when neither its double nor itself reaches
+        // 10^15, that is while it has at most 15 integer digits.
+        const QString expectedNumber = label.expected.mid(2).remove(u',').remove(u'-');
+        if (std::fabs(label.x) < 1e15 && expectedNumber.indexOf(u'.') <= 15)
             Check(label.shown == label.expected, "fixed labels show exact cents", context);
         else
             Check(IsScientificOrOverflow(label.shown.mid(2)), "large results are scientific",

@@ -151,6 +151,11 @@ void TestPercentCalculation::resultLabels_data()
         "- 0.00");
     row("a percent far below the smallest double still breaks a tie", "1e-99999", "0.005", "= 0.00",
         "+ 0.01", "- 0.00");
+    // Where the doubles cancel to almost nothing, the exact result decides how large it is.
+    row("cancelled in double, 10^18 exactly", "100.00000000000000000001", "1e40", "= 1.00000e40",
+        "+ 2.00000e40", "- -1.00000e18");
+    row("cancelled in double, no 281-digit label", "100.000000000000000001", "1e300",
+        "= 1.00000e300", "+ 2.00000e300", "- -1.00000e280");
 
     // A pasted megabyte counts to its last digit.
     const QString megabyteOfZeros(kMegabyte, u'0');

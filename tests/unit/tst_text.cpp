@@ -363,9 +363,10 @@ void TestText::fixedForm_data()
     QTest::newRow("largest two-decimal value below 10^15")
         << QStringLiteral("99999999999999999") << thousands
         << QStringLiteral("999,999,999,999,999.99");
-    QTest::newRow("beyond a double's digits")
-        << QStringLiteral("-123456789012345678901234567") << none
-        << QStringLiteral("-1234567890123456789012345.67");
+    QTest::newRow("none from 10^15")
+        << QStringLiteral("100000000000000000") << thousands << QString();
+    QTest::newRow("none from 10^15, negative")
+        << QStringLiteral("-123456789012345678901234567") << none << QString();
 }
 
 void TestText::fixedForm()
@@ -373,7 +374,7 @@ void TestText::fixedForm()
     QFETCH(QString, cents);
     QFETCH(Grouping, grouping);
     QFETCH(QString, expected);
-    QCOMPARE(FixedForm(cents.toStdString(), grouping), expected);
+    QCOMPARE(FixedForm(cents.toStdString(), grouping).value_or(QString()), expected);
 }
 
 QTEST_APPLESS_MAIN(TestText)

@@ -61,6 +61,18 @@ ExactDecimal ExactDecimal::TimesPowerOfTen(std::int64_t power) const
     return ExactDecimal(m_coefficient, m_exponent + power);
 }
 
+double ExactDecimal::ToDouble() const
+{
+    DecimalNumber number;
+    if (m_coefficient != 0) {
+        number.negative = m_coefficient < 0;
+        number.digits = mpz_class(abs(m_coefficient)).get_str();
+        number.exponent = m_exponent;
+        number.Normalise();
+    }
+    return number.ToDouble();
+}
+
 std::string ExactDecimal::Cents() const
 {
     // The number in hundredths is coefficient x 10^shift.

@@ -27,6 +27,8 @@ public:
     // Rounded half away from zero to whole hundredths and written as an integer: "12345" for
     // 123.45, "-5" for -0.05, "0" for anything closer to zero than half a hundredth.
     std::string Cents() const;
+    // The nearest double.
+    double ToDouble() const;
 
 private:
     ExactDecimal(mpz_class coefficient, std::int64_t exponent);

@@ -9,6 +9,21 @@
 #include <array>
 #include <optional>
 
+namespace {
+
+// Two decimals from the exact result. Where the doubles cancelled it can still reach 10^15
+// (100.00000000000000000001 % of 1e40 leaves 0 in double and -10^18 exactly): it then shows in
+// the scientific form like any other result that large, never as a line of 300 digits.
+QString ExactNumber(const ExactDecimal &exact, Grouping grouping)
+{
+    if (std::optional<QString> fixed = FixedForm(exact.Cents(), grouping))
+        return *fixed;
+    // At least 999,999,999,999,999.995, whose nearest double is 10^15 or more.
+    return *ScientificOrOverflow(exact.ToDouble());
+}
+
+} // namespace
+
 ResultTexts CalculateResults(QStringView percentText, QStringView valueText)
 {
     DecimalNumber percent = ScanNumber(percentText);
@@ -33,11 +48,11 @@ ResultTexts CalculateResults(QStringView percentText, QStringView valueText)
         const ExactDecimal exactValue(value);
         const ExactDecimal amount = (exactValue * ExactDecimal(percent)).TimesPowerOfTen(-2);
         if (!numbers[0])
-            numbers[0] = FixedForm(amount.Cents(), Grouping::Thousands);
+            numbers[0] = ExactNumber(amount, Grouping::Thousands);
         if (!numbers[1])
-            numbers[1] = FixedForm((exactValue + amount).Cents(), Grouping::None);
+            numbers[1] = ExactNumber(exactValue + amount, Grouping::None);
         if (!numbers[2])
-            numbers[2] = FixedForm((exactValue - amount).Cents(), Grouping::None);
+            numbers[2] = ExactNumber(exactValue - amount, Grouping::None);
     }
     return ResultTexts{
         QStringLiteral("= ") + *numbers[0],

@@ -50,6 +50,17 @@ double Magnitude(const std::string &digits, std::int64_t exponent)
 
 } // namespace
 
+void DecimalNumber::Normalise()
+{
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last == std::string::npos) {
+        *this = DecimalNumber();
+        return;
+    }
+    exponent += std::int64_t(digits.size() - 1 - last);
+    digits.resize(last + 1);
+}
+
 double DecimalNumber::ToDouble() const
 {
     if (IsZero())

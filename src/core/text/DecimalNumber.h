@@ -16,6 +16,8 @@ struct DecimalNumber
     std::int64_t exponent = 0;
 
     bool IsZero() const { return digits.empty(); }
+    // Moves trailing zeros into the exponent; a zero keeps no sign and no exponent.
+    void Normalise();
     // The nearest double: too large gives +-infinity, too small 0, and a zero is +0.
     double ToDouble() const;
 };

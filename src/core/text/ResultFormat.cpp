@@ -8,7 +8,14 @@
 
 namespace {
 
-constexpr double kScientificFrom = 1e15;
+// Two decimals for up to 15 integer digits; from 10^15 on the scientific form.
+constexpr std::size_t kFixedIntegerDigits = 15;
+constexpr double kScientificFrom = [] {
+    double x = 1;
+    for (std::size_t i = 0; i < kFixedIntegerDigits; ++i)
+        x *= 10;
+    return x;
+}();
 constexpr int kSignificantDigits = 6;
 
 // The shortest text that reads back to x, in the form "d.ddde+X": its digits and exponent.
@@ -93,7 +100,7 @@ std::optional<QString> ScientificOrOverflow(double x)
     return std::nullopt;
 }
 
-QString FixedForm(std::string_view cents, Grouping grouping)
+std::optional<QString> FixedForm(std::string_view cents, Grouping grouping)
 {
     const bool negative = cents.starts_with('-');
     if (negative)
@@ -102,6 +109,8 @@ QString FixedForm(std::string_view cents, Grouping grouping)
     if (first == std::string_view::npos)
         return QStringLiteral("0.00");
     cents.remove_prefix(first);
+    if (cents.size() > kFixedIntegerDigits + 2)
+        return std::nullopt;
 
     QString digits = QString::fromLatin1(cents.data(), qsizetype(cents.size()));
     // An integer digit before the two decimals: 5 cents is "0.05".

@@ -19,5 +19,6 @@ enum class Grouping
 std::optional<QString> ScientificOrOverflow(double x);
 
 // The number piece with two decimals, for a result already rounded to whole cents and written as
-// an integer ("12345" for 123.45, "-5" for -0.05): "0.50" not ".50", never "-0.00".
-QString FixedForm(std::string_view cents, Grouping grouping);
+// an integer ("12345" for 123.45, "-5" for -0.05): "0.50" not ".50", never "-0.00". Nothing from
+// 10^15 on, where only the scientific form is shown.
+std::optional<QString> FixedForm(std::string_view cents, Grouping grouping);

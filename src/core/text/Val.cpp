@@ -128,19 +128,6 @@ int ReadExponent(Scanner &s)
     return negative ? -magnitude : magnitude;
 }
 
-// Trailing zeros move into the exponent, so that the digits end in a nonzero digit; a zero keeps
-// no sign and no exponent.
-void Normalise(DecimalNumber &number)
-{
-    const std::size_t last = number.digits.find_last_not_of('0');
-    if (last == std::string::npos) {
-        number = DecimalNumber();
-        return;
-    }
-    number.exponent += std::int64_t(number.digits.size() - 1 - last);
-    number.digits.resize(last + 1);
-}
-
 } // namespace
 
 DecimalNumber ScanNumber(QStringView text)
@@ -155,7 +142,7 @@ DecimalNumber ScanNumber(QStringView text)
     if (!mantissa.HasDigits())
         return DecimalNumber();
     number.exponent += ReadExponent(s);
-    Normalise(number);
+    number.Normalise();
     return number;
 }
 
