@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// A number exactly as a text wrote it: sign x digits x 10^exponent. The digits carry neither
-// leading nor trailing zeros, so zero has none (and is never negative), and a pasted megabyte of
-// zeros costs nothing to keep.
+// A number exactly as a text wrote it: sign x digits x 10^exponent. Normalised, the digits carry
+// neither leading nor trailing zeros, so zero has none and is never negative.
 struct DecimalNumber
 {
     bool negative = false;
@@ -18,6 +17,7 @@ struct DecimalNumber
     bool IsZero() const { return digits.empty(); }
     // Moves trailing zeros into the exponent; a zero keeps no sign and no exponent.
     void Normalise();
-    // The nearest double: too large gives +-infinity, too small 0, and a zero is +0.
+    // The nearest double of a normalised number: too large gives +-infinity, too small 0, and a
+    // zero is +0.
     double ToDouble() const;
 };
