@@ -91,11 +91,9 @@ void TestPercentCalculation::resultLabels_data()
     QTest::addColumn<QString>("increased");
     QTest::addColumn<QString>("decreased");
 
-    const auto row = [](const char *name, const char *percent, const char *value,
-                        const char *amount, const char *increased, const char *decreased) {
-        QTest::newRow(name) << QString::fromUtf8(percent) << QString::fromUtf8(value)
-                            << QString::fromUtf8(amount) << QString::fromUtf8(increased)
-                            << QString::fromUtf8(decreased);
+    const auto row = [](const char *name, const QString &percent, const QString &value,
+                        const QString &amount, const QString &increased, const QString &decreased) {
+        QTest::newRow(name) << percent << value << amount << increased << decreased;
     };
     row("worked example", "15", "200", "= 30.00", "+ 230.00", "- 170.00");
     row("grouping in the amount only", "10", "12345.6", "= 1,234.56", "+ 13580.16", "- 11111.04");
@@ -159,15 +157,12 @@ void TestPercentCalculation::resultLabels_data()
 
     // A pasted megabyte counts to its last digit.
     const QString megabyteOfZeros(kMegabyte, u'0');
-    QTest::newRow("a megabyte percent whose last digit breaks a tie")
-        << u"0.5" + megabyteOfZeros + u"1" << QStringLiteral("1") << QStringLiteral("= 0.01")
-        << QStringLiteral("+ 1.01") << QStringLiteral("- 0.99");
-    QTest::newRow("the same megabyte percent ending in 0 is the tie")
-        << u"0.5" + megabyteOfZeros + u"0" << QStringLiteral("1") << QStringLiteral("= 0.01")
-        << QStringLiteral("+ 1.01") << QStringLiteral("- 1.00");
-    QTest::newRow("a megabyte of nines stays below the ties")
-        << QStringLiteral("100.5") << u"0." + QString(kMegabyte, u'9') << QStringLiteral("= 1.00")
-        << QStringLiteral("+ 2.00") << QStringLiteral("- 0.00");
+    row("a megabyte percent whose last digit breaks a tie", u"0.5" + megabyteOfZeros + u"1", "1",
+        "= 0.01", "+ 1.01", "- 0.99");
+    row("the same megabyte percent ending in 0 is the tie", u"0.5" + megabyteOfZeros + u"0", "1",
+        "= 0.01", "+ 1.01", "- 1.00");
+    row("a megabyte of nines stays below the ties", "100.5", u"0." + QString(kMegabyte, u'9'),
+        "= 1.00", "+ 2.00", "- 0.00");
 }
 
 // The labels of a calculation, and the program reading its own labels back: what a copy pastes
