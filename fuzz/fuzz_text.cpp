@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Arbitrary bytes through the number functions, read as UTF-8 and as UTF-16 text and taken as
-// raw doubles. Beyond surviving them: Val never yields NaN, every result has its sign piece and
-// a number of the documented shapes, and Val reads each shown number back to the result.
+// Arbitrary bytes through the number functions, read as UTF-8 and as UTF-16 text, as raw doubles
+// and as two numbers short enough for integer arithmetic. Beyond surviving them: Val never yields
+// NaN, the exact reading is normalised, every label has its sign piece and one of the documented
+// shapes, and the cents of every fixed label agree with an oracle in integers, whichever way the
+// two numbers are written.
 #include "calculation/PercentCalculation.h"
 #include "text/ResultFormat.h"
 #include "text/Val.h"
 
+#include "ExactLabels.h"
+
+#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -28,52 +34,164 @@ void Check(bool condition, const char *promise, const QString &text)
     }
 }
 
-// The number piece of a label for the result x.
-void CheckNumber(const QString &number, double x, Grouping grouping)
+bool IsScientificOrOverflow(const QString &number)
+{
+    static const QRegularExpression scientific(QStringLiteral("^-?[1-9]\\.[0-9]{5}e[1-9][0-9]*$"));
+    return number == QStringLiteral("overflow") || scientific.match(number).hasMatch();
+}
+
+bool IsFixed(const QString &number, Grouping grouping)
 {
     static const QRegularExpression plain(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
     static const QRegularExpression grouped(
-        QStringLiteral("^-?[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{2}$"));
-    static const QRegularExpression scientific(QStringLiteral("^-?[1-9]\\.[0-9]{5}e[1-9][0-9]*$"));
-
-    if (!std::isfinite(x)) {
-        Check(number == QStringLiteral("overflow"), "a non-finite result is overflow", number);
-        return;
-    }
-    const double shown = Val(number);
-    if (std::fabs(x) >= 1e15) {
-        Check(scientific.match(number).hasMatch(), "scientific shape from 10^15", number);
-        Check(std::fabs(shown - x) <= 5.00001e-6 * std::fabs(x),
-              "scientific form keeps six significant digits", number);
-        return;
-    }
+        QStringLiteral("^-?[1-9][0-9]{0,2}(,[0-9]{3})*\\.[0-9]{2}$|^-?0\\.[0-9]{2}$"));
     const QRegularExpression &shape = grouping == Grouping::Thousands ? grouped : plain;
-    Check(shape.match(number).hasMatch(), "fixed shape with two decimals", number);
-    Check(number != QStringLiteral("-0.00"), "never minus zero", number);
-    // Cents come from x written with at least three decimals, so a shown number may lie up to
-    // half a cent plus half a mill away from x.
-    Check(std::fabs(shown - x) <= 0.00551 + std::fabs(x) * 1e-15,
-          "the shown cents are the result rounded", number);
+    return shape.match(number).hasMatch() && number != QStringLiteral("-0.00");
 }
 
-void CheckLabel(const QString &label, const char *signPiece)
+void CheckLabel(const QString &label, const char *signPiece, Grouping grouping)
 {
     Check(label.startsWith(QLatin1String(signPiece)), "label starts with its sign piece", label);
     const QString number = label.mid(2);
-    Check(number == QStringLiteral("overflow") || std::isfinite(Val(number)),
-          "a shown number reads back finite", label);
+    Check(IsScientificOrOverflow(number) || IsFixed(number, grouping),
+          "overflow, the scientific form or two decimals", label);
 }
 
 void CheckText(const QString &text)
 {
     Check(!std::isnan(Val(text)), "Val never yields NaN", text);
+    const DecimalNumber number = ScanNumber(text);
+    Check(number.digits.find_first_not_of("0123456789") == std::string::npos,
+          "the exact reading holds digits only", text);
+    Check(number.IsZero() ? !number.negative && number.exponent == 0
+                          : number.digits.front() != '0' && number.digits.back() != '0',
+          "the exact reading has no leading or trailing zeros, and zero no sign", text);
+
     const qsizetype bar = text.indexOf(u'|');
     const QStringView percent = bar < 0 ? QStringView(text) : QStringView(text).first(bar);
     const QStringView value = bar < 0 ? QStringView() : QStringView(text).sliced(bar + 1);
     const ResultTexts results = CalculateResults(percent, value);
-    CheckLabel(results.amount, "= ");
-    CheckLabel(results.increased, "+ ");
-    CheckLabel(results.decreased, "- ");
+    CheckLabel(results.amount, "= ", Grouping::Thousands);
+    CheckLabel(results.increased, "+ ", Grouping::None);
+    CheckLabel(results.decreased, "- ", Grouping::None);
+}
+
+// Reads the bytes in order, as many as are left.
+class ByteReader
+{
+public:
+    ByteReader(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+    bool Has(size_t n) const { return m_size - m_at >= n; }
+    template <typename T> T Next()
+    {
+        T value{};
+        std::memcpy(&value, m_data + m_at, sizeof value);
+        m_at += sizeof value;
+        return value;
+    }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+// A number the fuzzer chose, short enough for integer arithmetic: units x 10^-decimals.
+struct ShortNumber
+{
+    std::int64_t units = 0;
+    int decimals = 0;
+};
+
+ShortNumber NextShortNumber(ByteReader &bytes)
+{
+    constexpr std::int64_t kLimit = 1000000000000000000; // 10^18
+    ShortNumber n;
+    n.units = bytes.Next<std::int64_t>() % kLimit;
+    n.decimals = bytes.Next<uint8_t>() % 10;
+    return n;
+}
+
+// The same number as a person may type it: plain, grouped in thousands, with a decimal comma
+// where that cannot be grouping, or as digits and an exponent; with the one minus sign or the
+// other, and blanks or a currency after it.
+QString Written(const ShortNumber &n, uint8_t style)
+{
+    const QString digits =
+        QString::number(n.units < 0 ? -n.units : n.units).rightJustified(n.decimals + 1, u'0');
+    QString integer = digits.left(digits.size() - n.decimals);
+    const QString fraction = digits.right(n.decimals);
+    QString number;
+    switch (style % 4) {
+    case 0:
+        number = integer + (fraction.isEmpty() ? QString() : u'.' + fraction);
+        break;
+    case 1:
+        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
+            integer.insert(at, u',');
+        number = integer + (fraction.isEmpty() ? QString() : u'.' + fraction);
+        break;
+    case 2: {
+        const bool readsAsGrouping =
+            integer.size() <= 3 && integer[0] != u'0' && fraction.size() == 3;
+        const QChar separator = readsAsGrouping ? u'.' : u',';
+        number = integer + (fraction.isEmpty() ? QString() : separator + fraction);
+        break;
+    }
+    default:
+        number = digits + (n.decimals > 0 ? u"e-" + QString::number(n.decimals) : QString());
+        break;
+    }
+    const QString sign = n.units >= 0  ? QString()
+                         : (style & 4) ? QStringLiteral("\u2212")
+                                       : QStringLiteral("-");
+    const QString after = (style & 8) ? QStringLiteral(" EUR") : QString();
+    return sign + number + after;
+}
+
+// The double of a short number, read by Qt rather than by the program's own scanner.
+double QtDouble(const ShortNumber &n)
+{
+    const QString digits = QString::number(n.units < 0 ? -n.units : n.units);
+    const QString text = (n.units < 0 ? u"-" : u"") + digits + u"e-" + QString::number(n.decimals);
+    return QLocale::c().toDouble(text);
+}
+
+void CheckAgainstOracle(ByteReader &bytes)
+{
+    if (!bytes.Has(2 * (sizeof(std::int64_t) + 1) + 2))
+        return;
+    const ShortNumber percent = NextShortNumber(bytes);
+    const ShortNumber value = NextShortNumber(bytes);
+    const QString percentText = Written(percent, bytes.Next<uint8_t>());
+    const QString valueText = Written(value, bytes.Next<uint8_t>());
+    const ResultTexts results = CalculateResults(percentText, valueText);
+    const ResultTexts exact =
+        ExactLabels(value.units, value.decimals, percent.units, percent.decimals);
+
+    // The doubles decide which labels show two decimals; those must be exact.
+    const double v = QtDouble(value);
+    const double a = v * std::fmax(QtDouble(percent), 0.0) / 100;
+    const struct
+    {
+        double x;
+        const QString &shown;
+        const QString &expected;
+    } labels[] = {{a, results.amount, exact.amount},
+                  {v + a, results.increased, exact.increased},
+                  {v - a, results.decreased, exact.decreased}};
+    for (const auto &label : labels) {
+        const QString context = percentText + u" % of " + valueText + u": " + label.shown
+                                + u", exact " + label.expected;
+        // The exact result shows with two decimals when neither its double nor itself reaches
+        // 10^15, that is while it has at most 15 integer digits.
+        const QString expectedNumber = label.expected.mid(2).remove(u',').remove(u'-');
+        if (std::fabs(label.x) < 1e15 && expectedNumber.indexOf(u'.') <= 15)
+            Check(label.shown == label.expected, "fixed labels show exact cents", context);
+        else
+            Check(IsScientificOrOverflow(label.shown.mid(2)), "large results are scientific",
+                  context);
+    }
 }
 
 } // namespace
@@ -88,15 +206,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::memcpy(utf16.data(), data, static_cast<size_t>(utf16.size()) * sizeof(QChar));
     CheckText(utf16);
 
-    if (size >= 2 * sizeof(double)) {
+    if (size >= sizeof(double)) {
         double x = 0;
-        double scale = 0;
         std::memcpy(&x, data, sizeof x);
-        std::memcpy(&scale, data + sizeof x, sizeof scale);
-        // Callers pass the largest magnitude of the calculation's other, finite quantities.
-        scale = std::isfinite(scale) ? std::fabs(scale) : 0;
-        for (Grouping grouping : {Grouping::None, Grouping::Thousands})
-            CheckNumber(FormatResult(x, scale, grouping), x, grouping);
+        const std::optional<QString> outer = ScientificOrOverflow(x);
+        Check(outer.has_value() == !(std::fabs(x) < 1e15), "two decimals exactly below 10^15",
+              QString::number(x, 'g', 17));
+        if (!std::isfinite(x)) {
+            Check(outer == QStringLiteral("overflow"), "a non-finite result is overflow", *outer);
+        } else if (outer) {
+            Check(IsScientificOrOverflow(*outer), "scientific shape from 10^15", *outer);
+            Check(std::fabs(Val(*outer) - x) <= 5.00001e-6 * std::fabs(x),
+                  "scientific form keeps six significant digits", *outer);
+        }
     }
+
+    ByteReader bytes(data, size);
+    CheckAgainstOracle(bytes);
     return 0;
 }

@@ -18,6 +18,8 @@ build_packages=(
     # the pictures and icons are rendered from their SVG drawings; the package's changelog is
     # written from the AppStream file
     librsvg2-bin python3
+    # exact decimal arithmetic for the result labels
+    libgmp-dev
 )
 # what the run command needs to show the window on a virtual display when there is no display
 headless_packages=(xvfb xauth xdotool imagemagick)

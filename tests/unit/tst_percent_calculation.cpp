@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculation/ExactDecimal.h"
 #include "calculation/PercentCalculation.h"
 #include "text/Val.h"
+
+#include "ExactLabels.h"
 
 #include <QLocale>
 #include <QTest>
 
-#include <cstdlib>
+#include <algorithm>
+#include <random>
+#include <string>
 
 namespace {
+
+constexpr qsizetype kMegabyte = 1024 * 1024;
 
 // A result label's number piece, for reading back: the label minus its sign piece ("= ").
 QString NumberPiece(const QString &label)
@@ -16,19 +23,48 @@ QString NumberPiece(const QString &label)
     return label.mid(2);
 }
 
-// Integer n / d rounded half away from zero; d is positive and even.
-qint64 DivideRoundingHalfAway(qint64 n, qint64 d)
+// Calculates value x rate as the program does and counts a disagreement with ExactLabels,
+// keeping the first one for the failure message.
+class ExactComparison
 {
-    const qint64 magnitude = (std::llabs(n) + d / 2) / d;
-    return n < 0 ? -magnitude : magnitude;
-}
+public:
+    void Compare(qint64 valueCents, qint64 rateHundredths)
+    {
+        const QString percentText = CentsText(rateHundredths);
+        const QString valueText = CentsText(valueCents);
+        const ResultTexts expected = ExactLabels(valueCents, 2, rateHundredths, 2);
+        const ResultTexts results = CalculateResults(percentText, valueText);
+        if (results.amount == expected.amount && results.increased == expected.increased
+            && results.decreased == expected.decreased)
+            return;
+        if (m_mismatches++ == 0) {
+            m_first = QStringLiteral("%1 % of %2: got %3 | %4 | %5, expected %6 | %7 | %8")
+                          .arg(percentText, valueText, results.amount, results.increased,
+                               results.decreased, expected.amount, expected.increased,
+                               expected.decreased);
+        }
+    }
+    int Mismatches() const { return m_mismatches; }
+    QString Report() const
+    {
+        return QStringLiteral("%1 mismatching cases, the first: %2").arg(m_mismatches).arg(m_first);
+    }
 
-// A whole number of cents as a person writes it with two decimals: "-0.05", "12.30", "0.00".
-QString CentsText(qint64 cents)
+private:
+    int m_mismatches = 0;
+    QString m_first;
+};
+
+// digits x 10^exponent written out in plain decimals: "0.00123", "45.6", "7000".
+QString PlainDecimal(const std::string &digits, qint64 exponent)
 {
-    const qint64 magnitude = std::llabs(cents);
-    return QLatin1String(cents < 0 ? "-" : "") + QString::number(magnitude / 100) + u'.'
-           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    QString text = QString::fromStdString(digits);
+    if (exponent >= 0)
+        return text + QString(exponent, u'0');
+    const qsizetype fractionDigits = -exponent;
+    if (fractionDigits >= text.size())
+        return u"0." + QString(fractionDigits - text.size(), u'0') + text;
+    return text.insert(text.size() - fractionDigits, u'.');
 }
 
 } // namespace
@@ -41,6 +77,10 @@ private Q_SLOTS:
     void resultLabels_data();
     void resultLabels();
     void everyCentAgreesWithExactArithmetic();
+    void largeValuesAgreeWithExactArithmetic();
+    void lastDigitOfAMegabyteValueDecides();
+    void exactCents_data();
+    void exactCents();
 };
 
 void TestPercentCalculation::resultLabels_data()
@@ -51,11 +91,9 @@ void TestPercentCalculation::resultLabels_data()
     QTest::addColumn<QString>("increased");
     QTest::addColumn<QString>("decreased");
 
-    const auto row = [](const char *name, const char *percent, const char *value,
-                        const char *amount, const char *increased, const char *decreased) {
-        QTest::newRow(name) << QString::fromUtf8(percent) << QString::fromUtf8(value)
-                            << QString::fromUtf8(amount) << QString::fromUtf8(increased)
-                            << QString::fromUtf8(decreased);
+    const auto row = [](const char *name, const QString &percent, const QString &value,
+                        const QString &amount, const QString &increased, const QString &decreased) {
+        QTest::newRow(name) << percent << value << amount << increased << decreased;
     };
     row("worked example", "15", "200", "= 30.00", "+ 230.00", "- 170.00");
     row("grouping in the amount only", "10", "12345.6", "= 1,234.56", "+ 13580.16", "- 11111.04");
@@ -95,6 +133,36 @@ void TestPercentCalculation::resultLabels_data()
     row("no 300-digit label", "50", "1e300", "= 5.00000e299", "+ 1.50000e300", "- 5.00000e299");
     row("the product overflows", "100", "1e308", "= overflow", "+ overflow", "- overflow");
     row("inf x 0", "0", "1e999", "= overflow", "+ overflow", "- overflow");
+
+    // Cents that a double cannot hold: exact arithmetic on the digits as typed.
+    row("exact 1,257,268,771.914998", "172.43", "729147347.86", "= 1,257,268,771.91",
+        "+ 1986416119.77", "- -528121424.05");
+    row("exact 105,047,089,384.06465", "169.3", "62047896860.05", "= 105,047,089,384.06",
+        "+ 167094986244.11", "- -42999192524.01");
+    row("ties at 10^12", "50", "2,000,000,000,000.01", "= 1,000,000,000,000.01",
+        "+ 3000000000000.02", "- 1000000000000.01");
+    row("largest two-decimal value below 10^15 is 10^15 as a double", "0", "999999999999999.99",
+        "= 0.00", "+ 1.00000e15", "- 1.00000e15");
+    row("largest two-decimal value a double keeps below 10^15", "0", "999999999999999.93", "= 0.00",
+        "+ 999999999999999.93", "- 999999999999999.93");
+    row("the whole value taken away leaves nothing", "100", "1e21", "= 1.00000e21", "+ 2.00000e21",
+        "- 0.00");
+    row("a percent far below the smallest double still breaks a tie", "1e-99999", "0.005", "= 0.00",
+        "+ 0.01", "- 0.00");
+    // Where the doubles cancel to almost nothing, the exact result decides how large it is.
+    row("cancelled in double, 10^18 exactly", "100.00000000000000000001", "1e40", "= 1.00000e40",
+        "+ 2.00000e40", "- -1.00000e18");
+    row("cancelled in double, no 281-digit label", "100.000000000000000001", "1e300",
+        "= 1.00000e300", "+ 2.00000e300", "- -1.00000e280");
+
+    // A pasted megabyte counts to its last digit.
+    const QString megabyteOfZeros(kMegabyte, u'0');
+    row("a megabyte percent whose last digit breaks a tie", u"0.5" + megabyteOfZeros + u"1", "1",
+        "= 0.01", "+ 1.01", "- 0.99");
+    row("the same megabyte percent ending in 0 is the tie", u"0.5" + megabyteOfZeros + u"0", "1",
+        "= 0.01", "+ 1.01", "- 1.00");
+    row("a megabyte of nines stays below the ties", "100.5", u"0." + QString(kMegabyte, u'9'),
+        "= 1.00", "+ 2.00", "- 0.00");
 }
 
 // The labels of a calculation, and the program reading its own labels back: what a copy pastes
@@ -127,46 +195,93 @@ void TestPercentCalculation::resultLabels()
 // a slide back to binary rounding shows up here as a wrong cent.
 void TestPercentCalculation::everyCentAgreesWithExactArithmetic()
 {
-    const struct
-    {
-        const char *text;
-        qint64 hundredths;
-    } rates[] = {{"1", 100},     {"2.5", 250},   {"5", 500},    {"7.5", 750},    {"8.25", 825},
-                 {"10", 1000},   {"12.5", 1250}, {"15", 1500},  {"17.5", 1750},  {"19", 1900},
-                 {"20", 2000},   {"21", 2100},   {"25", 2500},  {"33.33", 3333}, {"50", 5000},
-                 {"100", 10000}, {"150", 15000}, {"300", 30000}};
-
-    int mismatches = 0;
-    QString first;
-    for (const auto &rate : rates) {
-        const QString percentText = QString::fromLatin1(rate.text);
-        for (qint64 valueCents = 1; valueCents <= 999; ++valueCents) {
-            const QString valueText = CentsText(valueCents);
-            // In millionths: value (cents, 1/100) x rate (1/100 of a percent) / 100 %.
-            const qint64 amount = valueCents * rate.hundredths;
-            const qint64 value = valueCents * 10000;
-            // Every result here stays below 1000, so the amount needs no thousands separator.
-            const QString expectedAmount = u"= " + CentsText(DivideRoundingHalfAway(amount, 10000));
-            const QString expectedIncreased =
-                u"+ " + CentsText(DivideRoundingHalfAway(value + amount, 10000));
-            const QString expectedDecreased =
-                u"- " + CentsText(DivideRoundingHalfAway(value - amount, 10000));
-
-            const ResultTexts results = CalculateResults(percentText, valueText);
-            if (results.amount == expectedAmount && results.increased == expectedIncreased
-                && results.decreased == expectedDecreased)
-                continue;
-            if (mismatches++ == 0) {
-                first = QStringLiteral("%1 % of %2: got %3 | %4 | %5, expected %6 | %7 | %8")
-                            .arg(percentText, valueText, results.amount, results.increased,
-                                 results.decreased, expectedAmount, expectedIncreased,
-                                 expectedDecreased);
-            }
-        }
+    const qint64 rates[] = {100,  250,  500,  750,  825,  1000, 1250,  1500,  1750,
+                            1900, 2000, 2100, 2500, 3333, 5000, 10000, 15000, 30000};
+    ExactComparison comparison;
+    for (const qint64 rate : rates) {
+        for (qint64 valueCents = 1; valueCents <= 999; ++valueCents)
+            comparison.Compare(valueCents, rate);
     }
-    QVERIFY2(mismatches == 0,
-             qPrintable(
-                 QStringLiteral("%1 mismatching cases, the first: %2").arg(mismatches).arg(first)));
+    QVERIFY2(comparison.Mismatches() == 0, qPrintable(comparison.Report()));
+}
+
+// Large two-decimal values (10^8 to 2.5 x 10^14, every decade alike) at two-decimal rates up to
+// 299.99 %, so that every result stays below 10^15 and shows its cents. A double holds about 16
+// significant digits, which is not enough here: only exact arithmetic gets all of them right.
+void TestPercentCalculation::largeValuesAgreeWithExactArithmetic()
+{
+    constexpr int kCases = 100000;
+    constexpr qint64 kLargestValueCents = 25000000000000000; // 2.5 x 10^14
+    std::mt19937_64 random(20260309);
+    ExactComparison comparison;
+    for (int i = 0; i < kCases; ++i) {
+        const int decade = 8 + int(random() % 7);
+        qint64 low = 100;
+        for (int d = 0; d < decade; ++d)
+            low *= 10;
+        const qint64 high = std::min(low * 10, kLargestValueCents);
+        const qint64 valueCents = low + qint64(random() % quint64(high - low));
+        const qint64 rateHundredths = 1 + qint64(random() % 29999);
+        comparison.Compare(valueCents, rateHundredths);
+    }
+    QVERIFY2(comparison.Mismatches() == 0, qPrintable(comparison.Report()));
+}
+
+// A value of a megabyte of digits whose very last digit puts the amount on a tie or just below
+// it: 5^K x 10^-E (its E digits after the point end in 5) at 5 x 2^K x 10^(E-K-1) percent is
+// 0.005 exactly, since 5^K x 2^K = 10^K. The same value ending in 4 is below the tie. Only
+// arithmetic on every digit tells the two apart.
+void TestPercentCalculation::lastDigitOfAMegabyteValueDecides()
+{
+    constexpr unsigned long kPower = 1500200; // 5^K has a little over a megabyte of digits
+    mpz_class fives;
+    mpz_ui_pow_ui(fives.get_mpz_t(), 5, kPower);
+    mpz_class twos;
+    mpz_ui_pow_ui(twos.get_mpz_t(), 2, kPower);
+    const std::string fiveDigits = fives.get_str();
+    const qint64 e = qint64(fiveDigits.size());
+    QVERIFY(e > kMegabyte);
+    QCOMPARE(fiveDigits.back(), '5');
+
+    const QString percent = PlainDecimal(mpz_class(5 * twos).get_str(), e - qint64(kPower) - 1);
+    QString value = PlainDecimal(fiveDigits, -e);
+    QCOMPARE(CalculateResults(percent, value).amount, QStringLiteral("= 0.01"));
+    value.back() = u'4';
+    QCOMPARE(CalculateResults(percent, value).amount, QStringLiteral("= 0.00"));
+}
+
+// Rounding an exact number to whole cents, half away from zero, however far its digits reach.
+void TestPercentCalculation::exactCents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cents");
+
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0");
+    QTest::newRow("whole cents") << QStringLiteral("123.45") << QStringLiteral("12345");
+    QTest::newRow("tie goes away from zero") << QStringLiteral("0.005") << QStringLiteral("1");
+    QTest::newRow("negative tie goes away from zero")
+        << QStringLiteral("-0.005") << QStringLiteral("-1");
+    QTest::newRow("just below the tie") << QStringLiteral("0.00499") << QStringLiteral("0");
+    QTest::newRow("negative below half a cent is zero")
+        << QStringLiteral("-0.004") << QStringLiteral("0");
+    QTest::newRow("carry into a new integer digit")
+        << QStringLiteral("9.995") << QStringLiteral("1000");
+    QTest::newRow("tie written with an exponent") << QStringLiteral("5e-3") << QStringLiteral("1");
+    QTest::newRow("positive exponent") << QStringLiteral("1.5e3") << QStringLiteral("150000");
+    QTest::newRow("beyond a double's digits")
+        << QStringLiteral("12345678901234567890.125") << QStringLiteral("1234567890123456789013");
+    QTest::newRow("far below a cent") << QStringLiteral("4e-99999") << QStringLiteral("0");
+    QTest::newRow("a megabyte of nines below the tie")
+        << u"0.004" + QString(kMegabyte, u'9') << QStringLiteral("0");
+    QTest::newRow("a megabyte later, above the tie")
+        << u"-0.005" + QString(kMegabyte, u'0') + u"1" << QStringLiteral("-1");
+}
+
+void TestPercentCalculation::exactCents()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cents);
+    QCOMPARE(QString::fromStdString(ExactDecimal(ScanNumber(text)).Cents()), cents);
 }
 
 QTEST_APPLESS_MAIN(TestPercentCalculation)

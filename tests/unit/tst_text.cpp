@@ -46,8 +46,12 @@ private Q_SLOTS:
     void strFixedTexts();
     void strReadsBack_data();
     void strReadsBack();
-    void formatResult_data();
-    void formatResult();
+    void scanNumber_data();
+    void scanNumber();
+    void scientificOrOverflow_data();
+    void scientificOrOverflow();
+    void fixedForm_data();
+    void fixedForm();
 };
 
 void TestText::val_data()
@@ -244,72 +248,133 @@ void TestText::strReadsBack()
     QCOMPARE(Exact(Val(Str(x))), Exact(x));
 }
 
-// Cases beyond the result labels of a calculation: the formatter on its own.
-void TestText::formatResult_data()
+// The exact reading behind the calculation's cents: the very digits and exponent of the text.
+void TestText::scanNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<qint64>("exponent");
+
+    QTest::newRow("price") << QStringLiteral("119.99") << false << QStringLiteral("11999")
+                           << qint64(-2);
+    QTest::newRow("grouped, negative, trailing zero")
+        << QStringLiteral("-1,234.50") << true << QStringLiteral("12345") << qint64(-1);
+    QTest::newRow("decimal comma")
+        << QStringLiteral("12,5") << false << QStringLiteral("125") << qint64(-1);
+    QTest::newRow("leading zeros dropped")
+        << QStringLiteral("007.10") << false << QStringLiteral("71") << qint64(-1);
+    QTest::newRow("trailing zeros move into the exponent")
+        << QStringLiteral("1200") << false << QStringLiteral("12") << qint64(2);
+    QTest::newRow("exponent and fraction together")
+        << QStringLiteral("1.5E-2") << false << QStringLiteral("15") << qint64(-3);
+    QTest::newRow("exponent capped at 99999")
+        << QStringLiteral("1e4294967297") << false << QStringLiteral("1") << qint64(99999);
+    QTest::newRow("far below the smallest double")
+        << QStringLiteral("\u22127e-99999") << true << QStringLiteral("7") << qint64(-99999);
+    QTest::newRow("beyond the exponent cap by fraction digits")
+        << QStringLiteral("0.") + Repeat(u"0", 200000) + QStringLiteral("1e-99999") << false
+        << QStringLiteral("1") << qint64(-300000);
+    QTest::newRow("minus zero is plain zero")
+        << QStringLiteral("-0.00") << false << QString() << qint64(0);
+    QTest::newRow("not a number is zero")
+        << QStringLiteral("-abc") << false << QString() << qint64(0);
+    QTest::newRow("megabyte of zeros is zero")
+        << Repeat(u"0", kMegabyte) + QStringLiteral("e5") << false << QString() << qint64(0);
+    QTest::newRow("every digit of a megabyte kept")
+        << QStringLiteral("0.") + Repeat(u"3", kMegabyte) << false << Repeat(u"3", kMegabyte)
+        << qint64(-kMegabyte);
+}
+
+void TestText::scanNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, negative);
+    QFETCH(QString, digits);
+    QFETCH(qint64, exponent);
+
+    const DecimalNumber number = ScanNumber(text);
+    QCOMPARE(number.negative, negative);
+    QCOMPARE(QString::fromStdString(number.digits), digits);
+    QCOMPARE(qint64(number.exponent), exponent);
+    // The double of the same reading is Val's.
+    QCOMPARE(Exact(number.ToDouble()), Exact(Val(text)));
+}
+
+// The two results a double decides on its own; every other result has two decimals.
+void TestText::scientificOrOverflow_data()
 {
     QTest::addColumn<double>("x");
-    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("expected");
+
+    const QString fixed; // no text: the result shows two decimals
+    QTest::newRow("zero") << 0.0 << fixed;
+    QTest::newRow("largest fixed") << 999999999999999.875 << fixed;
+    QTest::newRow("largest fixed, negative") << -999999999999999.875 << fixed;
+    QTest::newRow("scientific from 10^15") << 1e15 << QStringLiteral("1.00000e15");
+    QTest::newRow("scientific negative") << -2.5e20 << QStringLiteral("-2.50000e20");
+    QTest::newRow("scientific tie goes away from zero")
+        << 1.234565e20 << QStringLiteral("1.23457e20");
+    QTest::newRow("scientific negative tie") << -1.234565e20 << QStringLiteral("-1.23457e20");
+    QTest::newRow("scientific below the tie") << 1.2345649e20 << QStringLiteral("1.23456e20");
+    QTest::newRow("scientific carry into the exponent")
+        << 9.999996e15 << QStringLiteral("1.00000e16");
+    QTest::newRow("scientific three-digit exponent")
+        << std::numeric_limits<double>::max() << QStringLiteral("1.79769e308");
+    QTest::newRow("infinity") << kInf << QStringLiteral("overflow");
+    QTest::newRow("negative infinity") << -kInf << QStringLiteral("overflow");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN()
+                                  << QStringLiteral("overflow");
+}
+
+void TestText::scientificOrOverflow()
+{
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    QCOMPARE(ScientificOrOverflow(x).value_or(QString()), expected);
+}
+
+// Whole cents written with two decimals.
+void TestText::fixedForm_data()
+{
+    QTest::addColumn<QString>("cents");
     QTest::addColumn<Grouping>("grouping");
     QTest::addColumn<QString>("expected");
 
     const auto none = Grouping::None;
     const auto thousands = Grouping::Thousands;
-    QTest::newRow("zero everywhere") << 0.0 << 0.0 << none << QStringLiteral("0.00");
-    QTest::newRow("minus zero") << -0.0 << 5.0 << none << QStringLiteral("0.00");
-    QTest::newRow("zero integer digit shown") << 0.5 << 0.0 << none << QStringLiteral("0.50");
-    QTest::newRow("negative below one") << -0.25 << 0.0 << none << QStringLiteral("-0.25");
-    QTest::newRow("negative tie goes away from zero")
-        << -0.005 << 0.0 << none << QStringLiteral("-0.01");
-    QTest::newRow("negative below half a cent") << -0.004 << 0.0 << none << QStringLiteral("0.00");
-    QTest::newRow("carry into a new integer digit")
-        << 9.995 << 0.0 << none << QStringLiteral("10.00");
-    QTest::newRow("carry into a new group")
-        << 999.995 << 0.0 << thousands << QStringLiteral("1,000.00");
+    QTest::newRow("zero") << QStringLiteral("0") << none << QStringLiteral("0.00");
+    QTest::newRow("minus zero has no sign")
+        << QStringLiteral("-0") << thousands << QStringLiteral("0.00");
+    QTest::newRow("zero integer digit shown")
+        << QStringLiteral("50") << none << QStringLiteral("0.50");
+    QTest::newRow("one cent") << QStringLiteral("1") << none << QStringLiteral("0.01");
+    QTest::newRow("negative below one") << QStringLiteral("-25") << none << QStringLiteral("-0.25");
     QTest::newRow("no separator below a thousand")
-        << 999.99 << 0.0 << thousands << QStringLiteral("999.99");
+        << QStringLiteral("99999") << thousands << QStringLiteral("999.99");
+    QTest::newRow("first separator")
+        << QStringLiteral("100000") << thousands << QStringLiteral("1,000.00");
     QTest::newRow("groups of millions")
-        << 1234567.0 << 0.0 << thousands << QStringLiteral("1,234,567.00");
+        << QStringLiteral("123456700") << thousands << QStringLiteral("1,234,567.00");
     QTest::newRow("negative grouped")
-        << -1234.567 << 0.0 << thousands << QStringLiteral("-1,234.57");
-    QTest::newRow("ungrouped millions") << 1234567.0 << 0.0 << none << QStringLiteral("1234567.00");
-    // The same x shows a different cent depending on the size of the calculation: next to a
-    // trillion its last digits are noise, next to 1 they are real.
-    QTest::newRow("digits below a small scale count")
-        << 1.0049999999 << 1.0 << none << QStringLiteral("1.00");
-    QTest::newRow("fifteenth significant digit still counts")
-        << 1.00499999999996 << 1.0 << none << QStringLiteral("1.00");
-    QTest::newRow("digits below a large scale are noise")
-        << 1.0049999999 << 1e12 << none << QStringLiteral("1.01");
-    QTest::newRow("largest fixed")
-        << 999999999999999.0 << 0.0 << none << QStringLiteral("999999999999999.00");
-    QTest::newRow("scientific from 10^15") << 1e15 << 0.0 << none << QStringLiteral("1.00000e15");
-    QTest::newRow("scientific is never grouped")
-        << 1e15 << 0.0 << thousands << QStringLiteral("1.00000e15");
-    QTest::newRow("scientific negative") << -2.5e20 << 0.0 << none << QStringLiteral("-2.50000e20");
-    QTest::newRow("scientific tie goes away from zero")
-        << 1.234565e20 << 0.0 << none << QStringLiteral("1.23457e20");
-    QTest::newRow("scientific negative tie")
-        << -1.234565e20 << 0.0 << none << QStringLiteral("-1.23457e20");
-    QTest::newRow("scientific below the tie")
-        << 1.2345649e20 << 0.0 << none << QStringLiteral("1.23456e20");
-    QTest::newRow("scientific carry into the exponent")
-        << 9.999996e15 << 0.0 << none << QStringLiteral("1.00000e16");
-    QTest::newRow("scientific three-digit exponent")
-        << std::numeric_limits<double>::max() << 0.0 << none << QStringLiteral("1.79769e308");
-    QTest::newRow("infinity") << kInf << 0.0 << thousands << QStringLiteral("overflow");
-    QTest::newRow("negative infinity") << -kInf << 0.0 << none << QStringLiteral("overflow");
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0.0 << none
-                                  << QStringLiteral("overflow");
-    QTest::newRow("infinite scale") << 2.5 << kInf << none << QStringLiteral("2.50");
+        << QStringLiteral("-123457") << thousands << QStringLiteral("-1,234.57");
+    QTest::newRow("ungrouped millions")
+        << QStringLiteral("123456700") << none << QStringLiteral("1234567.00");
+    QTest::newRow("largest two-decimal value below 10^15")
+        << QStringLiteral("99999999999999999") << thousands
+        << QStringLiteral("999,999,999,999,999.99");
+    QTest::newRow("none from 10^15")
+        << QStringLiteral("100000000000000000") << thousands << QString();
+    QTest::newRow("none from 10^15, negative")
+        << QStringLiteral("-123456789012345678901234567") << none << QString();
 }
 
-void TestText::formatResult()
+void TestText::fixedForm()
 {
-    QFETCH(double, x);
-    QFETCH(double, scale);
+    QFETCH(QString, cents);
     QFETCH(Grouping, grouping);
     QFETCH(QString, expected);
-    QCOMPARE(FormatResult(x, scale, grouping), expected);
+    QCOMPARE(FixedForm(cents.toStdString(), grouping).value_or(QString()), expected);
 }
 
 QTEST_APPLESS_MAIN(TestText)

@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/ResultFormat.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 
 namespace {
 
-constexpr double kScientificFrom = 1e15;
+// Two decimals for up to 15 integer digits; from 10^15 on the scientific form.
+constexpr std::size_t kFixedIntegerDigits = 15;
+constexpr double kScientificFrom = [] {
+    double x = 1;
+    for (std::size_t i = 0; i < kFixedIntegerDigits; ++i)
+        x *= 10;
+    return x;
+}();
 constexpr int kSignificantDigits = 6;
 
 // The shortest text that reads back to x, in the form "d.ddde+X": its digits and exponent.
@@ -83,46 +89,35 @@ QString Scientific(double x)
            + u'e' + QString::number(s.exponent);
 }
 
-// How many decimals of x to trust before rounding to cents. The digits of a double beyond
-// about 15 significant ones, measured against the largest quantity of the calculation, are
-// binary noise; cutting them first lets a decimal tie such as 0.045 (stored as 0.04499...)
-// round as a person would.
-int TrustedPlaces(double m)
-{
-    if (m == 0 || !std::isfinite(m))
-        return 3;
-    const int e = ShortestScientific(m).exponent;
-    return std::min(std::max(14 - e, 3), 20);
-}
-
-QString Fixed(double x, double m, Grouping grouping)
-{
-    const QString text = QString::number(x, 'f', TrustedPlaces(m));
-    const bool negative = text.startsWith(u'-');
-    const qsizetype point = text.indexOf(u'.');
-    const qsizetype integerStart = negative ? 1 : 0;
-
-    // Integer digits and two decimals as one run of digits; the third decimal decides, and a
-    // tie goes away from zero, as the magnitude is rounded and the sign put back afterwards.
-    QString cents = text.mid(integerStart, point - integerStart) + text.mid(point + 1, 2);
-    if (text[point + 3] >= u'5' && IncrementDigits(cents))
-        cents.prepend(u'1');
-
-    if (cents.count(u'0') == cents.size())
-        return QStringLiteral("0.00");
-    QString integerDigits = cents.left(cents.size() - 2);
-    if (grouping == Grouping::Thousands)
-        integerDigits = Grouped(integerDigits);
-    return (negative ? QStringLiteral("-") : QString()) + integerDigits + u'.' + cents.right(2);
-}
-
 } // namespace
 
-QString FormatResult(double x, double scale, Grouping grouping)
+std::optional<QString> ScientificOrOverflow(double x)
 {
     if (!std::isfinite(x))
         return QStringLiteral("overflow");
     if (std::fabs(x) >= kScientificFrom)
         return Scientific(x);
-    return Fixed(x, std::fmax(std::fabs(scale), std::fabs(x)), grouping);
+    return std::nullopt;
+}
+
+std::optional<QString> FixedForm(std::string_view cents, Grouping grouping)
+{
+    const bool negative = cents.starts_with('-');
+    if (negative)
+        cents.remove_prefix(1);
+    const std::size_t first = cents.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return QStringLiteral("0.00");
+    cents.remove_prefix(first);
+    if (cents.size() > kFixedIntegerDigits + 2)
+        return std::nullopt;
+
+    QString digits = QString::fromLatin1(cents.data(), qsizetype(cents.size()));
+    // An integer digit before the two decimals: 5 cents is "0.05".
+    if (digits.size() < 3)
+        digits.prepend(QString(3 - digits.size(), u'0'));
+    QString integerDigits = digits.left(digits.size() - 2);
+    if (grouping == Grouping::Thousands)
+        integerDigits = Grouped(integerDigits);
+    return (negative ? QStringLiteral("-") : QString()) + integerDigits + u'.' + digits.right(2);
 }

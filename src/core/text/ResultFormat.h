@@ -4,14 +4,21 @@
 
 #include <QString>
 
+#include <optional>
+#include <string_view>
+
 enum class Grouping
 {
     None,
     Thousands
 };
 
-// The number piece of a result label: two decimals that agree with exact decimal arithmetic on
-// what was typed, the scientific form from 10^15, or "overflow" for a non-finite result.
-// `scale` is the largest magnitude among the calculation's other quantities (|value|, |amount|);
-// it decides how many digits of x are trustworthy before rounding to cents.
-QString FormatResult(double x, double scale, Grouping grouping);
+// The number piece of a result label when the result's double decides it: "overflow" when the
+// double is not finite, the scientific form from 10^15 ("1.23457e15", "-5.00000e299"). Nothing
+// for a result shown with two decimals.
+std::optional<QString> ScientificOrOverflow(double x);
+
+// The number piece with two decimals, for a result already rounded to whole cents and written as
+// an integer ("12345" for 123.45, "-5" for -0.05): "0.50" not ".50", never "-0.00". Nothing from
+// 10^15 on, where only the scientific form is shown.
+std::optional<QString> FixedForm(std::string_view cents, Grouping grouping);

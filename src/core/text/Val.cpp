@@ -2,24 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/Val.h"
 
-#include <charconv>
-#include <cstdint>
-#include <iterator>
-#include <limits>
-#include <string>
-
 namespace {
 
-// 768 significant digits decide the rounding of any decimal number to a double: every point
-// halfway between two doubles has fewer. Digits beyond these only matter as "something nonzero
-// follows", which one extra '1' digit stands in for, so a pasted megabyte converts in linear time
-// without handing the converter a megabyte.
-constexpr std::size_t kKeptDigits = 800;
 constexpr int kExponentCap = 99999;
-// Outside these decimal exponents of the first significant digit the result is certain: at least
-// 1e310 is beyond the largest double, below 1e-325 rounds to zero.
-constexpr std::int64_t kOverflowExponent = 309;
-constexpr std::int64_t kUnderflowExponent = -326;
 
 bool IsDigit(QChar c)
 {
@@ -65,51 +50,31 @@ private:
     qsizetype m_at = 0;
 };
 
-// The significant digits of the mantissa, kept short, and where the decimal point sits.
+// Collects the digits of the mantissa into a DecimalNumber: leading zeros are dropped as they come,
+// so a megabyte of them never grows the string, and each fraction digit lowers the exponent.
 class Mantissa
 {
 public:
-    void AddIntegerDigit(QChar c)
+    explicit Mantissa(DecimalNumber &number) : m_number(number) {}
+
+    void AddIntegerDigit(QChar c) { Add(c); }
+    void AddFractionDigit(QChar c)
     {
-        ++m_integerDigits;
         Add(c);
+        --m_number.exponent;
     }
-    void AddFractionDigit(QChar c) { Add(c); }
     bool HasDigits() const { return m_anyDigit; }
-    bool IsZero() const { return m_significant.empty(); }
-    // Decimal exponent of the first significant digit, before the written exponent is applied.
-    std::int64_t LeadExponent() const { return m_integerDigits - m_leadingZeros - 1; }
-    // "d.ddd" (plus a sticky '1' when nonzero digits were dropped), ready for an exponent.
-    std::string Digits() const
-    {
-        std::string s;
-        s.reserve(m_significant.size() + 2);
-        s += m_significant[0];
-        s += '.';
-        s.append(m_significant, 1);
-        if (m_dropped)
-            s += '1';
-        return s;
-    }
 
 private:
     void Add(QChar c)
     {
         m_anyDigit = true;
-        const char d = char(c.unicode());
-        if (m_significant.empty() && d == '0')
-            ++m_leadingZeros;
-        else if (m_significant.size() < kKeptDigits)
-            m_significant += d;
-        else if (d != '0')
-            m_dropped = true;
+        if (!m_number.digits.empty() || c != u'0')
+            m_number.digits += char(c.unicode());
     }
 
-    std::string m_significant;
-    std::int64_t m_integerDigits = 0;
-    std::int64_t m_leadingZeros = 0;
+    DecimalNumber &m_number;
     bool m_anyDigit = false;
-    bool m_dropped = false;
 };
 
 void ReadMantissa(Scanner &s, Mantissa &m)
@@ -163,42 +128,25 @@ int ReadExponent(Scanner &s)
     return negative ? -magnitude : magnitude;
 }
 
-double Convert(const Mantissa &m, int exponent)
-{
-    if (m.IsZero())
-        return 0.0;
-    const std::int64_t lead = m.LeadExponent() + exponent;
-    if (lead > kOverflowExponent)
-        return std::numeric_limits<double>::infinity();
-    if (lead < kUnderflowExponent)
-        return 0.0;
-
-    std::string text = m.Digits();
-    char exponentText[24] = {'e'};
-    const auto written = std::to_chars(exponentText + 1, std::end(exponentText), lead).ptr;
-    text.append(exponentText, written);
-    double result = 0.0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), result);
-    // Rounding can still carry past the largest double or below the smallest one.
-    if (parsed.ec == std::errc::result_out_of_range)
-        return lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return result;
-}
-
 } // namespace
+
+DecimalNumber ScanNumber(QStringView text)
+{
+    Scanner s(text.trimmed());
+    DecimalNumber number;
+    if (IsSign(s.Peek()))
+        number.negative = s.Take() != u'+';
+
+    Mantissa mantissa(number);
+    ReadMantissa(s, mantissa);
+    if (!mantissa.HasDigits())
+        return DecimalNumber();
+    number.exponent += ReadExponent(s);
+    number.Normalise();
+    return number;
+}
 
 double Val(QStringView text)
 {
-    Scanner s(text.trimmed());
-    bool negative = false;
-    if (IsSign(s.Peek()))
-        negative = s.Take() != u'+';
-
-    Mantissa mantissa;
-    ReadMantissa(s, mantissa);
-    if (!mantissa.HasDigits())
-        return 0.0;
-    const double magnitude = Convert(mantissa, ReadExponent(s));
-    // Adding +0 turns a negative zero into +0 and leaves every other value alone.
-    return (negative ? -magnitude : magnitude) + 0.0;
+    return ScanNumber(text).ToDouble();
 }

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Larkspan
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The labels a calculation must show, worked out with nothing but integers: an oracle that
+// shares no code with the program's own arithmetic. Header only, so that the fuzz targets use
+// it too.
+#include "calculation/PercentCalculation.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// Wide enough for a product of two 18-digit numbers; __extension__ keeps -Wpedantic quiet about
+// the compiler's own type.
+__extension__ typedef __int128 Int128;
+
+// n / d rounded half away from zero; d is a power of ten.
+inline Int128 DivideRoundingHalfAway(Int128 n, Int128 d)
+{
+    const Int128 magnitude = ((n < 0 ? -n : n) + d / 2) / d;
+    return n < 0 ? -magnitude : magnitude;
+}
+
+// A whole number of cents as a person writes it with two decimals: "-0.05", "12.30", "0.00",
+// and with thousands separators "1,234,567.00".
+inline QString CentsText(Int128 cents, bool grouped = false)
+{
+    Int128 magnitude = cents < 0 ? -cents : cents;
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    while (digits.size() < 3)
+        digits.prepend(u'0');
+    QString integer = digits.left(digits.size() - 2);
+    if (grouped) {
+        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
+            integer.insert(at, u',');
+    }
+    return (cents < 0 ? QStringLiteral("-") : QString()) + integer + u'.' + digits.right(2);
+}
+
+inline Int128 PowerOfTen(int power)
+{
+    Int128 result = 1;
+    for (int i = 0; i < power; ++i)
+        result *= 10;
+    return result;
+}
+
+// The three labels in fixed notation for value = valueUnits x 10^-valueDecimals at
+// percent = percentUnits x 10^-percentDecimals (below 0 it counts as 0). Exact while the
+// magnitudes stay below 10^18 and each count of decimals at most 9.
+inline ResultTexts ExactLabels(std::int64_t valueUnits, int valueDecimals,
+                               std::int64_t percentUnits, int percentDecimals)
+{
+    const Int128 percent = percentUnits < 0 ? 0 : percentUnits;
+    // Everything in units of 10^-(valueDecimals + percentDecimals + 2); cents are 10^-2.
+    const Int128 amount = Int128(valueUnits) * percent;
+    const Int128 value = Int128(valueUnits) * PowerOfTen(percentDecimals + 2);
+    const Int128 perCent = PowerOfTen(valueDecimals + percentDecimals);
+    return ResultTexts{
+        u"= " + CentsText(DivideRoundingHalfAway(amount, perCent), true),
+        u"+ " + CentsText(DivideRoundingHalfAway(value + amount, perCent)),
+        u"- " + CentsText(DivideRoundingHalfAway(value - amount, perCent)),
+    };
+}
