@@ -149,14 +149,6 @@ QString Written(const ShortNumber &n, uint8_t style)
     return sign + number + after;
 }
 
-// The double of a short number, read by Qt rather than by the program's own scanner.
-double QtDouble(const ShortNumber &n)
-{
-    const QString digits = QString::number(n.units < 0 ? -n.units : n.units);
-    const QString text = (n.units < 0 ? u"-" : u"") + digits + u"e-" + QString::number(n.decimals);
-    return QLocale::c().toDouble(text);
-}
-
 void CheckAgainstOracle(ByteReader &bytes)
 {
     if (!bytes.Has(2 * (sizeof(std::int64_t) + 1) + 2))
@@ -169,21 +161,21 @@ void CheckAgainstOracle(ByteReader &bytes)
     const ResultTexts exact =
         ExactLabels(value.units, value.decimals, percent.units, percent.decimals);
 
-    // The doubles decide which labels show two decimals; those must be exact.
-    const double v = QtDouble(value);
-    const double a = v * std::fmax(QtDouble(percent), 0.0) / 100;
+    // The exact results' own doubles decide which labels show two decimals; those must be exact.
+    const ExactDoubles nearest =
+        ExactResultDoubles(value.units, value.decimals, percent.units, percent.decimals);
     const struct
     {
         double x;
         const QString &shown;
         const QString &expected;
-    } labels[] = {{a, results.amount, exact.amount},
-                  {v + a, results.increased, exact.increased},
-                  {v - a, results.decreased, exact.decreased}};
+    } labels[] = {{nearest.amount, results.amount, exact.amount},
+                  {nearest.increased, results.increased, exact.increased},
+                  {nearest.decreased, results.decreased, exact.decreased}};
     for (const auto &label : labels) {
         const QString context = percentText + u" % of " + valueText + u": " + label.shown
                                 + u", exact " + label.expected;
-        // The exact result shows with two decimals when neither its double nor itself reaches
+        // The exact result shows with two decimals when neither its double nor its cents reach
         // 10^15, that is while it has at most 15 integer digits.
         const QString expectedNumber = label.expected.mid(2).remove(u',').remove(u'-');
         if (std::fabs(label.x) < 1e15 && expectedNumber.indexOf(u'.') <= 15)

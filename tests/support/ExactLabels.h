@@ -7,6 +7,7 @@
 // it too.
 #include "calculation/PercentCalculation.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -66,4 +67,38 @@ inline ResultTexts ExactLabels(std::int64_t valueUnits, int valueDecimals,
         u"+ " + CentsText(DivideRoundingHalfAway(value + amount, perCent)),
         u"- " + CentsText(DivideRoundingHalfAway(value - amount, perCent)),
     };
+}
+
+// Decimal digits of a whole number, with a leading "-" when negative.
+inline QString IntegerText(Int128 number)
+{
+    Int128 magnitude = number < 0 ? -number : number;
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    return (number < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
+// The nearest doubles of the three exact results before any rounding (read by Qt from their
+// exact decimal digits): what decides between two decimals and the scientific form.
+struct ExactDoubles
+{
+    double amount;
+    double increased;
+    double decreased;
+};
+
+inline ExactDoubles ExactResultDoubles(std::int64_t valueUnits, int valueDecimals,
+                                       std::int64_t percentUnits, int percentDecimals)
+{
+    const Int128 percent = percentUnits < 0 ? 0 : percentUnits;
+    const Int128 amount = Int128(valueUnits) * percent;
+    const Int128 value = Int128(valueUnits) * PowerOfTen(percentDecimals + 2);
+    const QString scale = u"e-" + QString::number(valueDecimals + percentDecimals + 2);
+    const auto nearest = [&scale](Int128 units) {
+        return QLocale::c().toDouble(IntegerText(units) + scale);
+    };
+    return ExactDoubles{nearest(amount), nearest(value + amount), nearest(value - amount)};
 }

@@ -147,6 +147,9 @@ void TestPercentCalculation::resultLabels_data()
         "+ 999999999999999.93", "- 999999999999999.93");
     row("the whole value taken away leaves nothing", "100", "1e21", "= 1.00000e21", "+ 2.00000e21",
         "- 0.00");
+    // The doubles of 9e30 - 9e30 leave 1.12590e15: the exact result, nothing, decides the form.
+    row("cancelled in double above 10^15, nothing exactly", "100", "9e30", "= 9.00000e30",
+        "+ 1.80000e31", "- 0.00");
     row("a percent far below the smallest double still breaks a tie", "1e-99999", "0.005", "= 0.00",
         "+ 0.01", "- 0.00");
     // Where the doubles cancel to almost nothing, the exact result decides how large it is.

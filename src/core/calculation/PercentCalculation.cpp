@@ -7,19 +7,23 @@
 #include "text/Val.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
 
-// Two decimals from the exact result. Where the doubles cancelled it can still reach 10^15
-// (100.00000000000000000001 % of 1e40 leaves 0 in double and -10^18 exactly): it then shows in
-// the scientific form like any other result that large, never as a line of 300 digits.
+// The exact result's own double decides the form: two decimals below 10^15, the scientific form
+// from there on. The double worked out from the inputs' doubles can be far off where the value
+// and the amount cancel (100 % of 9e30 leaves 1.1259e15 in double, nothing exactly).
 QString ExactNumber(const ExactDecimal &exact, Grouping grouping)
 {
+    const double nearest = exact.ToDouble();
+    if (std::optional<QString> scientific = ScientificOrOverflow(nearest))
+        return *scientific;
     if (std::optional<QString> fixed = FixedForm(exact.Cents(), grouping))
         return *fixed;
-    // At least 999,999,999,999,999.995, whose nearest double is 10^15 or more.
-    return *ScientificOrOverflow(exact.ToDouble());
+    // Just below 10^15, rounding to cents can still carry it there.
+    return *ScientificOrOverflow(std::copysign(1e15, nearest));
 }
 
 } // namespace
@@ -32,18 +36,21 @@ ResultTexts CalculateResults(QStringView percentText, QStringView valueText)
         percent = DecimalNumber();
     const DecimalNumber value = ScanNumber(valueText);
 
-    // The doubles decide only whether a result is too large for two decimals: overflow or the
-    // scientific form. The product comes first, as a person works it out by hand.
+    // The doubles decide only whether a result overflows. The product comes first, as a person
+    // works it out by hand.
     const double valueDouble = value.ToDouble();
     const double amountDouble = valueDouble * percent.ToDouble() / 100;
+    const auto overflowed = [](double x) {
+        return std::isfinite(x) ? std::nullopt : ScientificOrOverflow(x);
+    };
     std::array<std::optional<QString>, 3> numbers = {
-        ScientificOrOverflow(amountDouble),
-        ScientificOrOverflow(valueDouble + amountDouble),
-        ScientificOrOverflow(valueDouble - amountDouble),
+        overflowed(amountDouble),
+        overflowed(valueDouble + amountDouble),
+        overflowed(valueDouble - amountDouble),
     };
 
-    // Every other result shows its cents from exact arithmetic on the digits as typed, rounded
-    // once at the end, so no cent depends on binary rounding at any magnitude.
+    // Every other result comes from exact arithmetic on the digits as typed, rounded once at the
+    // end: no cent, and no choice of form, depends on binary rounding on the way.
     if (!numbers[0] || !numbers[1] || !numbers[2]) {
         const ExactDecimal exactValue(value);
         const ExactDecimal amount = (exactValue * ExactDecimal(percent)).TimesPowerOfTen(-2);
