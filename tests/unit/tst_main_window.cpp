@@ -275,6 +275,20 @@ private Q_SLOTS:
         QTest::mouseRelease(result, Qt::LeftButton, {}, result->rect().center());
     }
 
+    // A field takes whatever is pasted, however long: cut short, the text would be another
+    // number (40,000 zeros and then 12.5 is 12.5; its first 32,767 characters are 0).
+    void longPasteIsCalculatedWhole()
+    {
+        auto *window = OpenBlankWindow();
+        window->edPercent()->setText(QStringLiteral("100"));
+        QGuiApplication::clipboard()->setText(QString(40000, u'0') + QStringLiteral("12.5"));
+        window->edValue()->setFocus();
+        window->edValue()->paste();
+        QCOMPARE(window->edValue()->text().size(), 40004);
+        window->Calc();
+        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 12.50"));
+    }
+
     // Every press copies: with any button, and the second press of a double click, which Qt
     // delivers as a double-click event, even when the clipboard changed in between.
     void everyPressCopies_data()

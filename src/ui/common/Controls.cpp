@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 QLabel *MakeLabel(QWidget *parent, QLatin1StringView name, QRect place, const QString &text)
 {
     auto *label = MakeControl<QLabel>(parent, name, place);
@@ -19,6 +21,9 @@ QLineEdit *MakeField(QWidget *parent, QLatin1StringView name, QRect place)
 {
     auto *field = MakeControl<QLineEdit>(parent, name, place);
     field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // QLineEdit cuts text at 32767 characters by default; a pasted number cut short silently
+    // would be calculated as another number.
+    field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
