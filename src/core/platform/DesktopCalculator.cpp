@@ -31,10 +31,11 @@ constexpr int kFailureWithoutCode = -1;
 // Named when no system applications folder exists at all: where distributions install calculators.
 constexpr char kFallbackApplicationsFolder[] = "/usr/share/applications";
 
-// The GIO and GObject functions the launch needs. Linking GIO would cost every start its dynamic
-// linking and memory (GIO pulls in GObject, libmount, libselinux and more), while most runs never
-// launch the calculator; so GIO is loaded at the first launch instead. GLib itself comes with Qt
-// and is linked as usual.
+// The GIO, GObject and GLib functions the launch needs. Linking GIO would cost every start its
+// dynamic linking and memory (GIO pulls in GObject, libmount, libselinux and more), while most runs
+// never launch the calculator; so GIO is loaded at the first launch instead, and the few GLib
+// functions come through it as well: GLib comes with Qt, but a library in the program's own list
+// costs every symbol lookup of every library at every start.
 struct Gio
 {
     decltype(&g_app_info_get_all) appInfoGetAll;
@@ -48,7 +49,13 @@ struct Gio
     decltype(&g_desktop_app_info_get_string) desktopAppInfoGetString;
     decltype(&g_desktop_app_info_get_type) desktopAppInfoGetType;
     decltype(&g_desktop_app_info_new) desktopAppInfoNew;
+    decltype(&g_error_free) errorFree;
+    decltype(&g_find_program_in_path) findProgramInPath;
+    decltype(&g_free) free;
+    decltype(&g_list_free_full) listFreeFull;
     decltype(&g_object_unref) objectUnref;
+    decltype(&g_shell_parse_argv) shellParseArgv;
+    decltype(&g_strfreev) strfreev;
     decltype(&g_type_check_instance_is_a) typeCheckInstanceIsA;
 };
 
@@ -59,7 +66,7 @@ std::optional<Gio> LoadGio()
     if (!library.load())
         return std::nullopt;
     bool resolved = true;
-    // The GObject functions are found too: they come with GIO, which depends on GObject.
+    // The GObject and GLib functions are found too: they come with GIO, which depends on both.
     const auto resolve = [&library, &resolved](auto &function, const char *name) {
         function =
             reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
@@ -77,7 +84,13 @@ std::optional<Gio> LoadGio()
     resolve(gio.desktopAppInfoGetString, "g_desktop_app_info_get_string");
     resolve(gio.desktopAppInfoGetType, "g_desktop_app_info_get_type");
     resolve(gio.desktopAppInfoNew, "g_desktop_app_info_new");
+    resolve(gio.errorFree, "g_error_free");
+    resolve(gio.findProgramInPath, "g_find_program_in_path");
+    resolve(gio.free, "g_free");
+    resolve(gio.listFreeFull, "g_list_free_full");
     resolve(gio.objectUnref, "g_object_unref");
+    resolve(gio.shellParseArgv, "g_shell_parse_argv");
+    resolve(gio.strfreev, "g_strfreev");
     resolve(gio.typeCheckInstanceIsA, "g_type_check_instance_is_a");
     if (!resolved)
         return std::nullopt;
@@ -106,22 +119,10 @@ GAppInfo *AsAppInfo(GDesktopAppInfo *info)
     return reinterpret_cast<GAppInfo *>(info);
 }
 
-struct GFree
-{
-    void operator()(gpointer memory) const { g_free(memory); }
-};
-struct GStrvFree
-{
-    void operator()(gchar **strings) const { g_strfreev(strings); }
-};
-struct GErrorFree
-{
-    void operator()(GError *error) const { g_error_free(error); }
-};
 using DesktopAppInfoPtr = std::unique_ptr<GDesktopAppInfo, decltype(&g_object_unref)>;
-using GCharPtr = std::unique_ptr<gchar, GFree>;
-using GStrvPtr = std::unique_ptr<gchar *, GStrvFree>;
-using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
+using GCharPtr = std::unique_ptr<gchar, decltype(&g_free)>;
+using GStrvPtr = std::unique_ptr<gchar *, decltype(&g_strfreev)>;
+using GErrorPtr = std::unique_ptr<GError, decltype(&g_error_free)>;
 
 // Each desktop's own calculator, by the names desktops put in XDG_CURRENT_DESKTOP, best first.
 struct OwnCalculator
@@ -167,9 +168,9 @@ constexpr const char *kWellKnownCalculators[] = {
     "xcalc.desktop",
 };
 
-bool ProgramExists(const char *program)
+bool ProgramExists(const Gio &gio, const char *program)
 {
-    return GCharPtr(g_find_program_in_path(program)) != nullptr;
+    return GCharPtr(gio.findProgramInPath(program), gio.free) != nullptr;
 }
 
 // GIO itself refuses most of these entries on load; asking again keeps the rule the same on every
@@ -182,8 +183,9 @@ bool IsLaunchable(const Gio &gio, GDesktopAppInfo *info)
     // OnlyShowIn / NotShowIn, judged against XDG_CURRENT_DESKTOP.
     if (!gio.desktopAppInfoGetShowIn(info, nullptr))
         return false;
-    const GCharPtr tryExec(gio.desktopAppInfoGetString(info, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC));
-    if (tryExec != nullptr && tryExec.get()[0] != '\0' && !ProgramExists(tryExec.get()))
+    const GCharPtr tryExec(gio.desktopAppInfoGetString(info, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC),
+                           gio.free);
+    if (tryExec != nullptr && tryExec.get()[0] != '\0' && !ProgramExists(gio, tryExec.get()))
         return false;
     // The executable that GIO reports keeps the Exec line's quotes, so read the program from the
     // command line the way GIO will run it.
@@ -193,10 +195,10 @@ bool IsLaunchable(const Gio &gio, GDesktopAppInfo *info)
         return gio.desktopAppInfoGetBoolean(info, "DBusActivatable");
     }
     gchar **argv = nullptr;
-    if (!g_shell_parse_argv(commandLine, nullptr, &argv, nullptr))
+    if (!gio.shellParseArgv(commandLine, nullptr, &argv, nullptr))
         return false;
-    const GStrvPtr arguments(argv);
-    return ProgramExists(arguments.get()[0]);
+    const GStrvPtr arguments(argv, gio.strfreev);
+    return ProgramExists(gio, arguments.get()[0]);
 }
 
 bool IsOwnEntry(const char *desktopId)
@@ -239,7 +241,7 @@ std::vector<std::string> CandidateIds(const Gio &gio)
             && HasCalculatorCategory(gio, reinterpret_cast<GDesktopAppInfo *>(info)))
             categoryIds.emplace_back(id);
     }
-    g_list_free_full(all, gio.objectUnref);
+    gio.listFreeFull(all, gio.objectUnref);
     std::sort(categoryIds.begin(), categoryIds.end());
     ids.insert(ids.end(), categoryIds.begin(), categoryIds.end());
     return ids;
@@ -261,13 +263,16 @@ DesktopAppInfoPtr FindCalculator(const Gio &gio)
 
 // The folder named when no calculator is found: the first system applications folder that exists,
 // in the order GIO searched them (XDG_DATA_DIRS, or "/usr/local/share:/usr/share" when that is
-// unset or empty), else /usr/share/applications. The person's own applications folder is searched
-// too but never named: it holds their overrides, not installed programs.
+// unset or empty, as GLib reads it), else /usr/share/applications. The person's own applications
+// folder is searched too but never named: it holds their overrides, not installed programs.
 QString SearchedFolder()
 {
-    for (const gchar *const *dir = g_get_system_data_dirs(); *dir != nullptr; ++dir) {
-        const QString base = QFile::decodeName(*dir);
-        if (base.isEmpty() || QDir::isRelativePath(base))
+    QStringList systemDataDirs =
+        qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts);
+    if (systemDataDirs.isEmpty())
+        systemDataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    for (const QString &base : std::as_const(systemDataDirs)) {
+        if (QDir::isRelativePath(base))
             continue;
         const QString folder = QDir::cleanPath(base + QStringLiteral("/applications"));
         if (QFileInfo(folder).isDir())
@@ -287,7 +292,7 @@ CalculatorLaunch Launch(const Gio &gio, GDesktopAppInfo *info)
         launch.outcome = CalculatorLaunch::Outcome::Launched;
         return launch;
     }
-    const GErrorPtr error(rawError);
+    const GErrorPtr error(rawError, gio.errorFree);
     launch.outcome = CalculatorLaunch::Outcome::Failed;
     launch.errorCode = (error != nullptr && error->code != 0) ? error->code : kFailureWithoutCode;
     return launch;

@@ -3,36 +3,85 @@
 #include "desktop/X11Activation.h"
 
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QWidget>
 #include <QWindow>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+
+// Only libxcb's types and constants: its functions are reached through Xcb below.
 #include <xcb/xcb.h>
 
 namespace {
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+
+// The libxcb functions activation needs. Qt's X11 platform has loaded libxcb already; reaching
+// it here keeps it out of the program's own list of libraries, which every symbol lookup of
+// every library walks through at every start, on Wayland too.
+struct Xcb
+{
+    decltype(&xcb_change_property) changeProperty;
+    decltype(&xcb_flush) flush;
+    decltype(&xcb_get_geometry) getGeometry;
+    decltype(&xcb_get_geometry_reply) getGeometryReply;
+    decltype(&xcb_intern_atom) internAtom;
+    decltype(&xcb_intern_atom_reply) internAtomReply;
+    decltype(&xcb_send_event) sendEvent;
+};
+
+std::optional<Xcb> LoadXcb()
+{
+    QLibrary library(QStringLiteral("xcb"), 1);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!library.load())
+        return std::nullopt;
+    bool resolved = true;
+    const auto resolve = [&library, &resolved](auto &function, const char *name) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+        resolved = resolved && function != nullptr;
+    };
+    Xcb xcb{};
+    resolve(xcb.changeProperty, "xcb_change_property");
+    resolve(xcb.flush, "xcb_flush");
+    resolve(xcb.getGeometry, "xcb_get_geometry");
+    resolve(xcb.getGeometryReply, "xcb_get_geometry_reply");
+    resolve(xcb.internAtom, "xcb_intern_atom");
+    resolve(xcb.internAtomReply, "xcb_intern_atom_reply");
+    resolve(xcb.sendEvent, "xcb_send_event");
+    if (!resolved)
+        return std::nullopt;
+    return xcb;
+}
+
+const Xcb *LoadedXcb()
+{
+    static const std::optional<Xcb> xcb = LoadXcb();
+    return xcb.has_value() ? &*xcb : nullptr;
+}
+
+xcb_atom_t Atom(const Xcb &xcb, xcb_connection_t *connection, const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
-                              nullptr),
+        xcb.internAtomReply(connection, xcb.internAtom(connection, 0, std::strlen(name), name),
+                            nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
+xcb_window_t RootOf(const Xcb &xcb, xcb_connection_t *connection, xcb_window_t window)
 {
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        &std::free);
+        xcb.getGeometryReply(connection, xcb.getGeometry(connection, window), nullptr), &std::free);
     return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // Startup-notification messages travel as a run of 20-byte client messages to the root window.
-void SendStartupMessage(xcb_connection_t *connection, xcb_window_t root, xcb_window_t from,
-                        const QByteArray &message)
+void SendStartupMessage(const Xcb &xcb, xcb_connection_t *connection, xcb_window_t root,
+                        xcb_window_t from, const QByteArray &message)
 {
-    const xcb_atom_t begin = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = Atom(connection, "_NET_STARTUP_INFO");
+    const xcb_atom_t begin = Atom(xcb, connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = Atom(xcb, connection, "_NET_STARTUP_INFO");
     const QByteArray bytes = message + '\0';
     for (qsizetype offset = 0; offset < bytes.size(); offset += 20) {
         xcb_client_message_event_t event{};
@@ -42,27 +91,27 @@ void SendStartupMessage(xcb_connection_t *connection, xcb_window_t root, xcb_win
         event.type = offset == 0 ? begin : more;
         std::memcpy(event.data.data8, bytes.constData() + offset,
                     std::min<qsizetype>(20, bytes.size() - offset));
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
-                       reinterpret_cast<const char *>(&event));
+        xcb.sendEvent(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                      reinterpret_cast<const char *>(&event));
     }
 }
 
-void RequestActivation(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window,
-                       std::uint32_t time)
+void RequestActivation(const Xcb &xcb, xcb_connection_t *connection, xcb_window_t root,
+                       xcb_window_t window, std::uint32_t time)
 {
-    const xcb_atom_t userTime = Atom(connection, "_NET_WM_USER_TIME");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, userTime, XCB_ATOM_CARDINAL, 32,
-                        1, &time);
+    const xcb_atom_t userTime = Atom(xcb, connection, "_NET_WM_USER_TIME");
+    xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, window, userTime, XCB_ATOM_CARDINAL, 32,
+                       1, &time);
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    event.type = Atom(xcb, connection, "_NET_ACTIVE_WINDOW");
     event.data.data32[0] = 1; // from an application
     event.data.data32[1] = time;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&event));
+    xcb.sendEvent(connection, 0, root,
+                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                  reinterpret_cast<const char *>(&event));
 }
 } // namespace
 
@@ -90,20 +139,21 @@ QByteArray RemoveMessage(const QString &startupId)
 void ActivateWithStartupId(QWidget *window, const QString &startupId)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const Xcb *xcb = LoadedXcb();
     const std::optional<std::uint32_t> time = LaunchTime(startupId);
-    if (x11 == nullptr || window->windowHandle() == nullptr) {
+    if (x11 == nullptr || xcb == nullptr || window->windowHandle() == nullptr) {
         window->activateWindow();
         return;
     }
     xcb_connection_t *connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = RootOf(connection, id);
+    const xcb_window_t root = RootOf(*xcb, connection, id);
     if (time)
-        RequestActivation(connection, root, id, *time);
+        RequestActivation(*xcb, connection, root, id, *time);
     else
         window->activateWindow();
-    SendStartupMessage(connection, root, id, RemoveMessage(startupId));
-    xcb_flush(connection);
+    SendStartupMessage(*xcb, connection, root, id, RemoveMessage(startupId));
+    xcb->flush(connection);
 }
 
 } // namespace X11Activation
