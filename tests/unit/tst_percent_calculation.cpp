@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <gmpxx.h>
 
 #include <algorithm>
 #include <random>

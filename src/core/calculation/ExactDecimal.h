@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculation/BigInteger.h"
 #include "text/DecimalNumber.h"
-
-#include <gmpxx.h>
 
 #include <cstdint>
 #include <string>
 
 // A decimal number held exactly, however many digits: coefficient x 10^exponent. Products and
-// sums never round; only Cents rounds, once, at the end. GMP does the arithmetic because its
-// multiplication and conversion are subquadratic, so a pasted megabyte of digits stays quick.
+// sums never round; only Cents rounds, once, at the end.
 class ExactDecimal
 {
 public:
@@ -31,8 +29,8 @@ public:
     double ToDouble() const;
 
 private:
-    ExactDecimal(mpz_class coefficient, std::int64_t exponent);
+    ExactDecimal(BigInteger coefficient, std::int64_t exponent);
 
-    mpz_class m_coefficient;
+    BigInteger m_coefficient;
     std::int64_t m_exponent = 0;
 };
