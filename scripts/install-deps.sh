@@ -9,6 +9,8 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libglib2.0-dev
+    # lrelease compiles the translations (Qt6LinguistTools); lupdate keeps them up to date
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     # the start-up benchmark's driver watches windows as a plain X client
     libxcb1-dev
     # the X11 platform plugin and a font, so the window can show at all
@@ -22,6 +24,10 @@ test_packages=(
     clang libclang-rt-14-dev util-linux
     # the format check of .ci/run and the check of the include graph
     clang-format git python3
+    # Qt's own translations, which the translated windows load beside ours
+    qt6-translations-l10n
+    # the screen-reader test: a private session bus, the AT-SPI bus and registry, pyatspi
+    dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 packages=("${build_packages[@]}")

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestMain.h"
+#include "ClippedTexts.h"
 #include "DesktopPalette.h"
 #include "UrlRecorder.h"
 
 #include "app/App.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/ErrorMsg.h"
+#include "dialogs/LinkLabel.h"
 #include "dialogs/NotifyWindow.h"
 #include "dialogs/Pictures.h"
 #include "product/ProductInfo.h"
@@ -15,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionButton>
 #include <QTest>
 
 // The registration functions of the compiled-in pictures (what Q_INIT_RESOURCE declares), so a test
@@ -42,21 +43,6 @@ template <typename Window> QList<Window *> OpenWindows()
             found << window;
     }
     return found;
-}
-
-// The About labels whose text is cut off, by their label or by the window's edge.
-QStringList ClippedLabels(const class AboutWindow *about)
-{
-    QStringList clipped;
-    for (const QLabel *label : {about->stProgramName(), about->stVersion(), about->stCopyright(),
-                                about->stEmail(), about->stURL()}) {
-        const QFontMetricsF metrics(label->font());
-        const QRect room = label->contentsRect();
-        if (metrics.horizontalAdvance(label->text()) > room.width()
-            || metrics.height() > room.height() || !about->rect().contains(label->geometry()))
-            clipped << label->objectName();
-    }
-    return clipped;
 }
 
 const QString kLongMessage =
@@ -261,7 +247,8 @@ private Q_SLOTS:
         const QFont name = about->stProgramName()->font();
         QVERIFY(name.bold());
         QVERIFY(name.pointSizeF() > QApplication::font().pointSizeF());
-        for (QLabel *label : {about->stVersion(), about->stCopyright(), about->stEmail()}) {
+        for (const QLabel *label : std::initializer_list<const QLabel *>{
+                 about->stVersion(), about->stCopyright(), about->stEmail()}) {
             QVERIFY(!label->font().bold());
             QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF());
         }
@@ -428,7 +415,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
 
         const QColor blue(0x00, 0x00, 0xFF);
-        for (QLabel *link : {about->stEmail(), about->stURL()}) {
+        for (const LinkLabel *link : {about->stEmail(), about->stURL()}) {
             const QColor colour = link->palette().color(QPalette::WindowText);
             if (darkNow) {
                 QVERIFY(colour.lightness() > blue.lightness() + 40);
@@ -440,25 +427,6 @@ private Q_SLOTS:
         // The other texts keep the desktop's own text colour.
         QCOMPARE(about->stCopyright()->palette().color(QPalette::WindowText),
                  DesktopPalette(darkNow).color(QPalette::WindowText));
-    }
-
-    void textsFitTheirControls()
-    {
-        auto *about = AboutWindow();
-        about->ShowModal();
-        ErrorMsg(QStringLiteral("x"));
-        QCOMPARE(ClippedLabels(about), QStringList());
-        for (QPushButton *button : {about->btnOK(), NotifyWindow()->btnOk()}) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QRect room =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const QFontMetricsF metrics(button->font());
-            QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(),
-                     qPrintable(button->objectName()));
-            QVERIFY2(metrics.height() <= button->height(), qPrintable(button->objectName()));
-        }
     }
 
     void labelsGrowForLargeDesktopFont()
@@ -473,7 +441,10 @@ private Q_SLOTS:
         QVERIFY(
             QFontMetricsF(about->stCopyright()->font()).horizontalAdvance(ProductInfo::kCopyright)
             > 316);
-        QCOMPARE(ClippedLabels(about), QStringList());
+        for (const QLabel *label : std::initializer_list<const QLabel *>{
+                 about->stProgramName(), about->stVersion(), about->stCopyright(), about->stEmail(),
+                 about->stURL()})
+            QCOMPARE(ClippedText(label), QString());
     }
 };
 
