@@ -379,6 +379,41 @@ private Q_SLOTS:
         QVERIFY(about->isVisible());
     }
 
+    // Without a mouse: the window opens on OK, where Return opens nothing; Tab visits the two
+    // links, which Return, Enter or Space opens; Tab comes back round to OK.
+    void aboutLinksOpenFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void aboutLinksOpenFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        auto *about = AboutWindow();
+        about->ShowModal();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget(), about->btnOK());
+        QTest::keyClick(about->btnOK(), Qt::Key_Return);
+        QVERIFY(about->isVisible());
+
+        const QList<QPair<QWidget *, QString>> links{
+            {about->stEmail(), QStringLiteral("mailto:support@larkspan.com")},
+            {about->stURL(), QStringLiteral("https://www.larkspan.com")}};
+        for (const auto &[link, address] : links) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), link);
+            m_recorder.opened.clear();
+            QTest::keyClick(link, Qt::Key(key));
+            QCOMPARE(m_recorder.opened, QStringList{address});
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about->btnOK());
+        QVERIFY(about->isVisible());
+    }
+
     void aboutLinkAddresses()
     {
         // The mail link reads the label as it stands; the web link always opens the web site.
