@@ -19,7 +19,7 @@ export XDG_CACHE_HOME="$sandbox/home/.cache"
 export QUORRIL_SANDBOX="$sandbox"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 test_locale=${QUORRIL_TEST_LOCALE:-C.UTF-8}
-export LANG=$test_locale LC_ALL=$test_locale
 unset LANGUAGE LC_MESSAGES QUORRIL_TEST_LOCALE
 unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY SESSION_MANAGER
-"$@"
+# Set for the test alone: this shell would complain about a locale the machine has not generated.
+env LANG="$test_locale" LC_ALL="$test_locale" "$@"

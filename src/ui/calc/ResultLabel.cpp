@@ -29,6 +29,13 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.readOnly = true; // a label, like the window's other labels
+        return shown;
+    }
+
     QStringList actionNames() const override { return {pressAction()}; }
 
     QString localizedActionDescription(const QString &name) const override
