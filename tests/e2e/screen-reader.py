@@ -12,8 +12,8 @@ are the English sources.
 
 Run it inside isolated.sh, on a display of its own (xvfb-run) and on a session bus of its own
 (dbus-run-session); the AT-SPI bus and registry start on that bus as they would on a desktop.
-It leaves what a screen reader saw (e2e-screen-reader-<locale>.txt) and a screenshot of the main
-window (e2e-screen-reader-<locale>.png) in $QUORRIL_E2E_OUT.
+It leaves what a screen reader saw (e2e-screen-reader-<locale>.txt) and screenshots of the three
+windows (e2e-screen-reader-<locale>[-about|-message].png) in $QUORRIL_E2E_OUT.
 """
 import os
 import re
@@ -164,6 +164,11 @@ def clipboard():
     return result.stdout if result.returncode == 0 else None
 
 
+def screenshot(suffix):
+    path = TREE_FILE.with_name(TREE_FILE.stem + suffix + ".png")
+    subprocess.run(["import", "-window", "root", str(path)], check=False)
+
+
 def expect(what, actual, expected):
     if actual != expected:
         raise Failure(f"{what}: {actual!r}, expected {expected!r}")
@@ -250,7 +255,7 @@ def check_main_window(app, tree):
     decreased = wait_for("the new results", lambda: find(frame, pyatspi.ROLE_LABEL, "- -100.00"))
     do_action(decreased, "Press")
     wait_for("-100.00 on the clipboard", lambda: clipboard() == "-100.00", 5)
-    subprocess.run(["import", "-window", "root", str(TREE_FILE.with_suffix(".png"))], check=False)
+    screenshot("")
     return frame
 
 
@@ -264,6 +269,7 @@ def check_about_window(app, frame, tree):
     about = wait_for("the About window", lambda: window(app, lambda w: w.name == title))
     tree.append("")
     tree.extend(describe(about))
+    screenshot("-about")
     links = [a for a in descendants(about) if a.getRole() == pyatspi.ROLE_LINK]
     expect(
         "the About window's links",
@@ -298,6 +304,7 @@ def check_message_window(app, frame, tree):
     alert = wait_for("the message window", lambda: window(app, is_alert))
     tree.append("")
     tree.extend(describe(alert))
+    screenshot("-message")
     expect("the message window's name", alert.name, "Quorril")
     source = tr("MainWindow", "The application Calculator.app does not exist in the folder %1")
     if not matches(alert.description, source):
