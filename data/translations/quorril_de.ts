@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>The value decreased by the amount</source>
-        <translation>Der Wert, um den Betrag vermindert</translation>
+        <translation>Der Wert, um den Betrag verringert</translation>
     </message>
     <message>
         <source>The application Calculator.app does not exist in the folder %1</source>

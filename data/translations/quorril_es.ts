@@ -149,7 +149,7 @@
     <name>ResultLabel</name>
     <message>
         <source>Copies the number to the clipboard</source>
-        <translation>Copia el número al portapapeles</translation>
+        <translation>Copia el número en el portapapeles</translation>
     </message>
 </context>
 </TS>
