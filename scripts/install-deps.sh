@@ -11,6 +11,8 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libglib2.0-dev
+    # lrelease compiles the translations (Qt6LinguistTools); lupdate keeps them up to date
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     # the start-up benchmark's driver watches windows as a plain X client
     libxcb1-dev
     # a font, so the window can show text at all (Qt's X11 platform plugin comes with libqt6gui6)
@@ -37,6 +39,10 @@ test_packages=(
     openbox sway qt6-wayland weston wtype grim libwayland-dev wayland-protocols libwayland-bin
     # the logout test's session manager speaks XSMP
     libsm-dev libice-dev
+    # Qt's own translations, which the translated windows load beside ours
+    qt6-translations-l10n
+    # the screen-reader test: a private session bus, the AT-SPI bus and registry, pyatspi
+    dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 packages=("${build_packages[@]}")

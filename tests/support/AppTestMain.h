@@ -4,15 +4,17 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QTest>
 
-// Runs a test object with the program's own application object, given its version data and menu
-// bar exactly as start-up does.
+// Runs a test object with the program's own application object, given its translation, version
+// data and menu bar exactly as start-up does.
 template <class TestObject> int RunAppTest(int argc, char **argv)
 {
     class App app(argc, argv);
+    InstallTranslations();
     Startup::NewAppInstance(app);
     TestObject testObject;
     return QTest::qExec(&testObject, argc, argv);

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestMain.h"
+#include "ClippedTexts.h"
 #include "DesktopPalette.h"
 #include "UrlRecorder.h"
 
 #include "app/App.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/ErrorMsg.h"
+#include "dialogs/LinkLabel.h"
 #include "dialogs/NotifyWindow.h"
 #include "dialogs/Pictures.h"
 #include "product/ProductInfo.h"
@@ -15,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionButton>
 #include <QTest>
 
 // The registration functions of the compiled-in pictures (what Q_INIT_RESOURCE declares), so a test
@@ -42,21 +43,6 @@ template <typename Window> QList<Window *> OpenWindows()
             found << window;
     }
     return found;
-}
-
-// The About labels whose text is cut off, by their label or by the window's edge.
-QStringList ClippedLabels(const class AboutWindow *about)
-{
-    QStringList clipped;
-    for (const QLabel *label : {about->stProgramName(), about->stVersion(), about->stCopyright(),
-                                about->stEmail(), about->stURL()}) {
-        const QFontMetricsF metrics(label->font());
-        const QRect room = label->contentsRect();
-        if (metrics.horizontalAdvance(label->text()) > room.width()
-            || metrics.height() > room.height() || !about->rect().contains(label->geometry()))
-            clipped << label->objectName();
-    }
-    return clipped;
 }
 
 const QString kLongMessage =
@@ -261,7 +247,8 @@ private Q_SLOTS:
         const QFont name = about->stProgramName()->font();
         QVERIFY(name.bold());
         QVERIFY(name.pointSizeF() > QApplication::font().pointSizeF());
-        for (QLabel *label : {about->stVersion(), about->stCopyright(), about->stEmail()}) {
+        for (const QLabel *label : std::initializer_list<const QLabel *>{
+                 about->stVersion(), about->stCopyright(), about->stEmail()}) {
             QVERIFY(!label->font().bold());
             QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF());
         }
@@ -392,6 +379,41 @@ private Q_SLOTS:
         QVERIFY(about->isVisible());
     }
 
+    // Without a mouse: the window opens on OK, where Return opens nothing; Tab visits the two
+    // links, which Return, Enter or Space opens; Tab comes back round to OK.
+    void aboutLinksOpenFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void aboutLinksOpenFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        auto *about = AboutWindow();
+        about->ShowModal();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget(), about->btnOK());
+        QTest::keyClick(about->btnOK(), Qt::Key_Return);
+        QVERIFY(about->isVisible());
+
+        const QList<QPair<QWidget *, QString>> links{
+            {about->stEmail(), QStringLiteral("mailto:support@larkspan.com")},
+            {about->stURL(), QStringLiteral("https://www.larkspan.com")}};
+        for (const auto &[link, address] : links) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), link);
+            m_recorder.opened.clear();
+            QTest::keyClick(link, Qt::Key(key));
+            QCOMPARE(m_recorder.opened, QStringList{address});
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about->btnOK());
+        QVERIFY(about->isVisible());
+    }
+
     void aboutLinkAddresses()
     {
         // The mail link reads the label as it stands; the web link always opens the web site.
@@ -428,7 +450,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
 
         const QColor blue(0x00, 0x00, 0xFF);
-        for (QLabel *link : {about->stEmail(), about->stURL()}) {
+        for (const LinkLabel *link : {about->stEmail(), about->stURL()}) {
             const QColor colour = link->palette().color(QPalette::WindowText);
             if (darkNow) {
                 QVERIFY(colour.lightness() > blue.lightness() + 40);
@@ -440,25 +462,6 @@ private Q_SLOTS:
         // The other texts keep the desktop's own text colour.
         QCOMPARE(about->stCopyright()->palette().color(QPalette::WindowText),
                  DesktopPalette(darkNow).color(QPalette::WindowText));
-    }
-
-    void textsFitTheirControls()
-    {
-        auto *about = AboutWindow();
-        about->ShowModal();
-        ErrorMsg(QStringLiteral("x"));
-        QCOMPARE(ClippedLabels(about), QStringList());
-        for (QPushButton *button : {about->btnOK(), NotifyWindow()->btnOk()}) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QRect room =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const QFontMetricsF metrics(button->font());
-            QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(),
-                     qPrintable(button->objectName()));
-            QVERIFY2(metrics.height() <= button->height(), qPrintable(button->objectName()));
-        }
     }
 
     void labelsGrowForLargeDesktopFont()
@@ -473,7 +476,10 @@ private Q_SLOTS:
         QVERIFY(
             QFontMetricsF(about->stCopyright()->font()).horizontalAdvance(ProductInfo::kCopyright)
             > 316);
-        QCOMPARE(ClippedLabels(about), QStringList());
+        for (const QLabel *label : std::initializer_list<const QLabel *>{
+                 about->stProgramName(), about->stVersion(), about->stCopyright(), about->stEmail(),
+                 about->stURL()})
+            QCOMPARE(ClippedText(label), QString());
     }
 };
 

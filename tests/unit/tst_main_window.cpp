@@ -193,6 +193,68 @@ private Q_SLOTS:
         QVERIFY(window->edValue()->text().isEmpty());
     }
 
+    // The keyboard's whole round: fields, then buttons; the results and labels never take the
+    // focus, so the copy shortcuts are the keyboard's way to them.
+    void tabOrderIsFieldsThenButtons()
+    {
+        auto *window = OpenBlankWindow();
+        Fill(window, QStringLiteral("15"), QStringLiteral("200"));
+        window->Calc();
+        const QList<QWidget *> order{window->edPercent(), window->edValue(), window->btnCalc(),
+                                     window->btnClear()};
+        window->edPercent()->setFocus(Qt::TabFocusReason);
+        for (qsizetype step = 1; step <= order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order.at(step % order.size()));
+        }
+        for (qsizetype step = order.size() - 1; step >= 0; --step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), order.at(step));
+        }
+        for (QWidget *label : window->centralWidget()->findChildren<QLabel *>())
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    void copyShortcutsCopyTheResults_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("copied");
+        // clang-format off
+        QTest::newRow("Ctrl+1 copies the amount from the percent field") << "edPercent" << int(Qt::Key_1) << "1,234.56";
+        QTest::newRow("Ctrl+2 copies the increased value from the value field") << "edValue" << int(Qt::Key_2) << "13580.16";
+        QTest::newRow("Ctrl+3 copies the decreased value from Calculate") << "btnCalc" << int(Qt::Key_3) << "11111.04";
+        QTest::newRow("Ctrl+1 from Clear") << "btnClear" << int(Qt::Key_1) << "1,234.56";
+        // clang-format on
+    }
+    void copyShortcutsCopyTheResults()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, copied);
+        auto *window = OpenBlankWindow();
+        Fill(window, QStringLiteral("10"), QStringLiteral("12345.6"));
+        window->Calc();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        auto *focused = window->centralWidget()->findChild<QWidget *>(focus);
+        focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        // The key went to the copy alone: nothing typed, the focus where it was.
+        QCOMPARE(window->edPercent()->text(), QStringLiteral("10"));
+        QCOMPARE(window->edValue()->text(), QStringLiteral("12345.6"));
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void copyShortcutsCopyNothingWithoutResults()
+    {
+        auto *window = OpenBlankWindow();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3})
+            QTest::keyClick(window->edPercent(), key, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
     void clearEmptiesEverything_data()
     {
         QTest::addColumn<bool>("fromMenu");

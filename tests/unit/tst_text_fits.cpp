@@ -1,52 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
-// No text of the calculator window is clipped with the platform's default font; run at scale 1
-// and again with QT_SCALE_FACTOR=2. A result wider than its label is drawn smaller, never cut.
+// No text of the calculator window, the About window or the message window is clipped with the
+// platform's default font; run at scale 1 and again with QT_SCALE_FACTOR=2, in English and in
+// each language the program ships (QUORRIL_TEST_LOCALE). A result wider than its label is drawn
+// smaller, never cut.
 #include "AppTestMain.h"
+#include "ClippedTexts.h"
 #include "TempConfigFolder.h"
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/NotifyWindow.h"
 #include "prefs/SupPrefs.h"
+
+#include <QAction>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QtTest>
-
-namespace {
-QString ClippedText(QLabel *label)
-{
-    const QRect room = label->contentsRect();
-    if (label->wordWrap()) {
-        if (label->heightForWidth(room.width()) > room.height())
-            return label->objectName() + QStringLiteral(": wrapped text taller than the label");
-        return QString();
-    }
-    const QFontMetrics metrics(label->font());
-    if (metrics.horizontalAdvance(label->text()) > room.width() || metrics.height() > room.height())
-        return label->objectName() + QStringLiteral(": \"") + label->text() + QStringLiteral("\"");
-    return QString();
-}
-
-QString ClippedText(QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QFontMetrics metrics(button->font());
-    if (metrics.horizontalAdvance(button->text()) > room.width()
-        || metrics.height() > room.height())
-        return button->objectName() + QStringLiteral(": \"") + button->text()
-               + QStringLiteral("\"");
-    return QString();
-}
-} // namespace
 
 class TestTextFits : public QObject
 {
@@ -65,16 +39,30 @@ private Q_SLOTS:
     {
         auto *window = MainWindow();
         window->Calc(); // shows the hint
-        QStringList clipped;
-        for (QLabel *label : window->centralWidget()->findChildren<QLabel *>()) {
-            if (!label->text().isEmpty())
-                clipped << ClippedText(label);
-        }
-        for (QPushButton *button : window->centralWidget()->findChildren<QPushButton *>())
-            clipped << ClippedText(button);
-        clipped.removeAll(QString());
+        QStringList clipped = ClippedTexts(window->centralWidget());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
         QVERIFY(window->stClick()->geometry().bottom() < window->btnClear()->geometry().top());
+    }
+
+    void dialogTextsShowWhole()
+    {
+        // The message for a missing calculator, as the menu command shows it (the test's
+        // applications folders hold none), and the About window over it.
+        MainWindow()->miLaunch()->trigger();
+        auto *message = NotifyWindow();
+        QVERIFY(message->isVisible());
+        QVERIFY(message->stMsg()->text().contains(u'/'));
+        auto *about = AboutWindow();
+        about->ShowModal();
+        QStringList clipped = ClippedTexts(message) + ClippedTexts(about);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+        // The translated texts fit the drawn layout as it stands; the About window may only grow
+        // for its untranslated copyright line.
+        QCOMPARE(about->stVersion()->geometry(), QRect(20, 46, 238, 20));
+        QCOMPARE(about->btnOK()->geometry(), QRect(138, 161, 80, 20));
+        QCOMPARE(about->height(), 201);
+        QCOMPARE(message->size(), QSize(387, 146));
+        CloseAllWindows();
     }
 
     void wideResultsShrinkInsteadOfBeingCut_data()

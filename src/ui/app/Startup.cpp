@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/Translations.h"
 #include "calc/MainWindow.h"
 #include "common/WindowEvents.h"
 #include "menus/MenuBar1.h"
@@ -90,6 +91,7 @@ int Run(int &argc, char **argv, const InstanceClaim &claim)
 {
     DeclareDarkAppearanceSupport();
     class App app(argc, argv);
+    InstallTranslations();
     NewAppInstance(app);
     InstallQuitRoutes(app);
     ListenForReopen(app, claim.socketPath);

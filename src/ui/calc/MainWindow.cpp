@@ -65,6 +65,8 @@ void MainWindow::Layout()
 void MainWindow::CreateControls()
 {
     CreateControls0();
+    DescribeControls();
+    AddCopyShortcuts();
     ApplyColours();
     Appearance::FollowPalette(this, [this] { ApplyColours(); });
     FitHint();

@@ -8,7 +8,8 @@
 // and a closed one is never reused (MainWindow() makes a new one).
 // The code is split by job: construction and lifecycle (MainWindow.cpp), the calculation and the
 // inputs (MainWindowInput.cpp), copying (MainWindowCopy.cpp), menus (MainWindowMenus.cpp) and the
-// remembered state (MainWindowSettings.cpp).
+// remembered state (MainWindowSettings.cpp), screen readers and the copy shortcuts
+// (MainWindowAccessibility.cpp).
 
 #include "menus/MenuItemNames.h"
 
@@ -110,6 +111,10 @@ private:
     // The restore half of the remembered state, run by Event_Open.
     void RestoreSettings();
     void CreateControls0();
+    // Names and descriptions for screen readers; the fields' labels become their buddies.
+    void DescribeControls();
+    // Ctrl+1, Ctrl+2 and Ctrl+3 copy the amount, the increased and the decreased value.
+    void AddCopyShortcuts();
     void ApplyColours();
     void FitHint();
     QAction *MenuItem(QLatin1StringView name) const;

@@ -14,12 +14,12 @@ void MainWindow::LaunchCalcApp()
     case CalculatorLaunch::Outcome::Launched:
         break;
     case CalculatorLaunch::Outcome::NotFound:
-        ErrorMsg(QStringLiteral("The application Calculator.app does not exist in the folder ")
-                 + launch.searchedFolder);
+        ErrorMsg(tr("The application Calculator.app does not exist in the folder %1")
+                     .arg(launch.searchedFolder));
         break;
     case CalculatorLaunch::Outcome::Failed:
-        ErrorMsg(QStringLiteral("Unable to launch Calculator application (error ")
-                 + Str(launch.errorCode) + QStringLiteral(")"));
+        ErrorMsg(
+            tr("Unable to launch Calculator application (error %1)").arg(Str(launch.errorCode)));
         break;
     }
 }

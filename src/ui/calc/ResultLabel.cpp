@@ -2,15 +2,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/ResultLabel.h"
 
+#include "common/AccessibleInterface.h"
 #include "common/ScaledFont.h"
 
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QPainter>
 #include <QStyle>
 
+namespace {
+
+// What a screen reader sees of a result: its text as the name, the description the window gives
+// it, and one action that copies it.
+class ResultAccessible : public QAccessibleWidget
+{
+public:
+    explicit ResultAccessible(ResultLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        // What is read is what is shown, also while the result is empty.
+        if (kind == QAccessible::Name)
+            return Label()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.readOnly = true; // a label, like the window's other labels
+        return shown;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    QString localizedActionDescription(const QString &name) const override
+    {
+        if (name == pressAction())
+            return ResultLabel::tr("Copies the number to the clipboard");
+        return QAccessibleWidget::localizedActionDescription(name);
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            Q_EMIT Label()->CopyRequested();
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name != pressAction() || Label()->CopyShortcut().isEmpty())
+            return {};
+        return {Label()->CopyShortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    ResultLabel *Label() const { return static_cast<ResultLabel *>(widget()); }
+};
+
+} // namespace
+
 ResultLabel::ResultLabel(QWidget *parent) : QLabel(parent)
 {
+    UseAccessibleInterface<ResultLabel, ResultAccessible>();
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void ResultLabel::SetCopyShortcut(const QKeySequence &keys)
+{
+    if (m_copy == nullptr) {
+        m_copy = new QAction(this);
+        m_copy->setShortcutContext(Qt::WindowShortcut);
+        connect(m_copy, &QAction::triggered, this, &ResultLabel::CopyRequested);
+        addAction(m_copy);
+    }
+    m_copy->setShortcut(keys);
+}
+
+QKeySequence ResultLabel::CopyShortcut() const
+{
+    return m_copy != nullptr ? m_copy->shortcut() : QKeySequence();
 }
 
 QFont ResultLabel::FittedFont() const

@@ -7,6 +7,7 @@
 #include "common/ScaledFont.h"
 #include "common/ShowUrl.h"
 #include "common/SingleInstance.h"
+#include "dialogs/LinkLabel.h"
 #include "dialogs/Pictures.h"
 #include "product/ProductInfo.h"
 #include "product/VersionData.h"
@@ -49,7 +50,7 @@ void AboutWindow::Layout()
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(356, 201);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
 }
 
 void AboutWindow::CreateControls()
@@ -71,13 +72,21 @@ void AboutWindow::CreateControls0()
     m_stCopyright = MakeLabel(this, QLatin1StringView("stCopyright"), {20, 68, 316, 20},
                               QStringLiteral("Copyright"));
 
-    m_stEmail = MakeLabel(this, QLatin1StringView("stEmail"), {20, 100, 160, 20},
-                          ProductInfo::kSupportEmail);
-    m_stEmail->setToolTip(QStringLiteral("Open default email application to compose an email"));
-    m_stURL =
-        MakeLabel(this, QLatin1StringView("stURL"), {20, 124, 160, 20}, ProductInfo::kWebSite);
-    m_stURL->setToolTip(QStringLiteral("Open default web browser and go to applications' website"));
-    for (QLabel *link : {m_stEmail, m_stURL}) {
+    const auto makeLink = [this](QLatin1StringView name, QRect place, const QString &address,
+                                 const QString &toolTip, bool (AboutWindow::*open)()) {
+        auto *link = MakeControl<LinkLabel>(this, name, place);
+        link->setText(address);
+        link->setToolTip(toolTip);
+        connect(link, &LinkLabel::Activated, this, [this, open] { (this->*open)(); });
+        return link;
+    };
+    m_stEmail = makeLink(
+        QLatin1StringView("stEmail"), {20, 100, 160, 20}, ProductInfo::kSupportEmail,
+        tr("Open default email application to compose an email"), &AboutWindow::stEmail_MouseDown);
+    m_stURL = makeLink(QLatin1StringView("stURL"), {20, 124, 160, 20}, ProductInfo::kWebSite,
+                       tr("Open default web browser and go to applications' website"),
+                       &AboutWindow::stURL_MouseDown);
+    for (LinkLabel *link : {m_stEmail, m_stURL}) {
         QFont linkFont = link->font();
         linkFont.setUnderline(true);
         link->setFont(linkFont);
@@ -90,9 +99,13 @@ void AboutWindow::CreateControls0()
     m_Canvas1 = MakeControl<QLabel>(this, QLatin1StringView("Canvas1"), {288, 14, 48, 48});
     m_Canvas1->setFocusPolicy(Qt::NoFocus);
 
-    m_btnOK =
-        MakeButton(this, QLatin1StringView("btnOK"), {138, 161, 80, 20}, QStringLiteral("OK"));
+    m_btnOK = MakeButton(this, QLatin1StringView("btnOK"), {138, 161, 80, 20}, tr("OK"));
     connect(m_btnOK, &QPushButton::clicked, this, &AboutWindow::btnOK_Action);
+
+    // The keyboard starts on OK, so Return opens nothing; Tab then visits the two links.
+    setTabOrder(m_btnOK, m_stEmail);
+    setTabOrder(m_stEmail, m_stURL);
+    m_btnOK->setFocus();
 }
 
 void AboutWindow::ShowModal()
@@ -148,14 +161,15 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 
 void AboutWindow::ApplyLinkColour()
 {
-    for (QLabel *link : {m_stEmail, m_stURL})
+    for (LinkLabel *link : {m_stEmail, m_stURL})
         Appearance::SetInk(link, Appearance::Ink::Link);
 }
 
 void AboutWindow::FitTexts()
 {
     int right = width() - 20;
-    for (QLabel *label : {m_stProgramName, m_stVersion, m_stCopyright, m_stEmail, m_stURL}) {
+    for (QLabel *label : std::initializer_list<QLabel *>{m_stProgramName, m_stVersion,
+                                                         m_stCopyright, m_stEmail, m_stURL}) {
         FitToText(label);
         right = std::max(right, label->geometry().right() + 1);
     }
@@ -176,5 +190,5 @@ QString VersionText(int major, int minor)
         QString::number(value < 0 ? -value : value).rightJustified(2, QLatin1Char('0'));
     if (value < 0)
         padded.prepend(QLatin1Char('-'));
-    return QStringLiteral("Version ") + QString::number(major) + QLatin1Char('.') + padded;
+    return AboutWindow::tr("Version %1").arg(QString::number(major) + QLatin1Char('.') + padded);
 }

@@ -5,13 +5,15 @@
 #include "dialogs/OneShotDialog.h"
 #include <QString>
 
+class LinkLabel;
 class QEvent;
 class QLabel;
 class QPushButton;
 
 // The About window: the program's name, version, copyright line and live links to the support
 // address and the web site, beside the program's icon. Everything it shows is filled in when a
-// window is made, so a new window always shows the running application's version. Use it through
+// window is made, so a new window always shows the running application's version. The links open
+// on a press, and from the keyboard (Tab to a link, then Return or Space). Use it through
 // AboutWindow(); each window is deleted when it closes.
 class AboutWindow : public OneShotDialog
 {
@@ -22,8 +24,8 @@ public:
     QLabel *stProgramName() const { return m_stProgramName; }
     QLabel *stVersion() const { return m_stVersion; }
     QLabel *stCopyright() const { return m_stCopyright; }
-    QLabel *stEmail() const { return m_stEmail; }
-    QLabel *stURL() const { return m_stURL; }
+    LinkLabel *stEmail() const { return m_stEmail; }
+    LinkLabel *stURL() const { return m_stURL; }
     QLabel *Canvas1() const { return m_Canvas1; }
     QPushButton *btnOK() const { return m_btnOK; }
 
@@ -48,8 +50,8 @@ private:
     QLabel *m_stProgramName = nullptr;
     QLabel *m_stVersion = nullptr;
     QLabel *m_stCopyright = nullptr;
-    QLabel *m_stEmail = nullptr;
-    QLabel *m_stURL = nullptr;
+    LinkLabel *m_stEmail = nullptr;
+    LinkLabel *m_stURL = nullptr;
     QLabel *m_Canvas1 = nullptr;
     QPushButton *m_btnOK = nullptr;
 };

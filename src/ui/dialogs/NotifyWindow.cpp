@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/NotifyWindow.h"
 
+#include "common/AccessibleInterface.h"
 #include "common/Controls.h"
 #include "common/SingleInstance.h"
 #include "product/ProductInfo.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,8 +17,30 @@
 
 #include <algorithm>
 
+namespace {
+
+// A screen reader meets the message window as an alert and reads the message with it.
+class NotifyAccessible : public QAccessibleWidget
+{
+public:
+    explicit NotifyAccessible(class NotifyWindow *window)
+        : QAccessibleWidget(window, QAccessible::AlertMessage)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QLabel *message = static_cast<class NotifyWindow *>(widget())->stMsg();
+        if (kind == QAccessible::Description && message != nullptr)
+            return message->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+} // namespace
+
 NotifyWindow::NotifyWindow(QWidget *parent) : OneShotDialog(parent)
 {
+    UseAccessibleInterface<class NotifyWindow, NotifyAccessible>();
     Layout();
     CreateControls();
     Event_Open();
@@ -38,8 +62,7 @@ void NotifyWindow::CreateControls()
 
 void NotifyWindow::CreateControls0()
 {
-    m_btnOk =
-        MakeButton(this, QLatin1StringView("btnOk"), {287, 106, 80, 20}, QStringLiteral("OK"));
+    m_btnOk = MakeButton(this, QLatin1StringView("btnOk"), {287, 106, 80, 20}, tr("OK"));
     m_btnOk->setDefault(true);
     connect(m_btnOk, &QPushButton::clicked, this, &NotifyWindow::btnOk_Action);
 
