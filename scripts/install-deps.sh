@@ -36,7 +36,8 @@ test_packages=(
     clang-format git python3
     # the desktop-session tests: a window manager, a headless Wayland compositor with Qt's
     # Wayland platform, a virtual keyboard and a launcher's activation token
-    openbox sway qt6-wayland weston wtype grim libwayland-dev wayland-protocols libwayland-bin
+    openbox sway qt6-wayland weston wtype wl-clipboard grim libwayland-dev wayland-protocols
+    libwayland-bin
     # the logout test's session manager speaks XSMP
     libsm-dev libice-dev
     # Qt's own translations, which the translated windows load beside ours

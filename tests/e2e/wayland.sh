@@ -8,7 +8,7 @@
 # activation token a start makes the compositor focus Quorril's window over another one.
 # sway refuses to run as root, so under root the compositor and the program run as nobody.
 source "$(dirname "$0")/e2e-lib.sh"
-for tool in sway swaymsg wtype weston-flower python3 setpriv; do
+for tool in sway swaymsg wtype wl-paste weston-flower python3 setpriv; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ]] ||
@@ -78,9 +78,14 @@ grep -q 'xdg_toplevel@[0-9]*.set_app_id("com.larkspan.Quorril")' "$session/quorr
 
 # Typed on a virtual keyboard, as the compositor's seat delivers it: 15 % of 200, in one run of
 # keys (each run makes a keyboard of its own). The first key lets the keymap settle.
-"${as_user[@]}" wtype -k Escape -s 100 -M ctrl a -m ctrl 15 -k Tab -M ctrl a -m ctrl 200 -k Return
+# Ctrl+2 then copies the value increased by the amount.
+"${as_user[@]}" wtype -k Escape -s 100 -M ctrl a -m ctrl 15 -k Tab -M ctrl a -m ctrl 200 \
+    -k Return -s 200 -M ctrl 2 -m ctrl
 # The inputs are stored a moment after the last change, the window still open.
 expect_prefs "typed on Wayland" "X=-1" "Y=-1" "What=15" "Value=200"
+# The window calculated, and the copy reached the compositor's clipboard.
+pasted() { [[ $("${as_user[@]}" wl-paste --no-newline 2>/dev/null) == "230.00" ]]; }
+wait_until 5 pasted || fail "Ctrl+2 copied '$("${as_user[@]}" wl-paste --no-newline 2>&1)'"
 if command -v grim >/dev/null; then
     "${as_user[@]}" grim "$session/shot.png" && cp "$session/shot.png" "$out_dir/e2e-$scenario.png"
 fi
