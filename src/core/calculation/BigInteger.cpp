@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation/BigInteger.h"
 
-#include <QLibrary>
+#include "platform/LibraryFunctions.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -34,36 +34,27 @@ struct Gmp
 
 std::optional<Gmp> LoadGmp()
 {
-    QLibrary library(QStringLiteral("gmp"), 10);
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load())
-        return std::nullopt;
-    bool resolved = true;
     // gmp.h names its functions through macros: mpz_add is __gmpz_add in the library.
-    const auto resolve = [&library, &resolved](auto &function, const char *name) {
-        function =
-            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-        resolved = resolved && function != nullptr;
-    };
+    LibraryFunctions library(QStringLiteral("gmp"), 10);
     Gmp gmp{};
-    resolve(gmp.add, "__gmpz_add");
-    resolve(gmp.addUnsigned, "__gmpz_add_ui");
-    resolve(gmp.clear, "__gmpz_clear");
-    resolve(gmp.compareMagnitudes, "__gmpz_cmpabs");
-    resolve(gmp.toString, "__gmpz_get_str");
-    resolve(gmp.init, "__gmpz_init");
-    resolve(gmp.initSet, "__gmpz_init_set");
-    resolve(gmp.multiply, "__gmpz_mul");
-    resolve(gmp.timesPowerOfTwo, "__gmpz_mul_2exp");
-    resolve(gmp.negate, "__gmpz_neg");
-    resolve(gmp.set, "__gmpz_set");
-    resolve(gmp.setDigits, "__gmpz_set_str");
-    resolve(gmp.sizeInBase, "__gmpz_sizeinbase");
-    resolve(gmp.subtractUnsigned, "__gmpz_sub_ui");
-    resolve(gmp.swap, "__gmpz_swap");
-    resolve(gmp.divide, "__gmpz_tdiv_qr");
-    resolve(gmp.power, "__gmpz_ui_pow_ui");
-    if (!resolved)
+    library.Resolve(gmp.add, "__gmpz_add");
+    library.Resolve(gmp.addUnsigned, "__gmpz_add_ui");
+    library.Resolve(gmp.clear, "__gmpz_clear");
+    library.Resolve(gmp.compareMagnitudes, "__gmpz_cmpabs");
+    library.Resolve(gmp.toString, "__gmpz_get_str");
+    library.Resolve(gmp.init, "__gmpz_init");
+    library.Resolve(gmp.initSet, "__gmpz_init_set");
+    library.Resolve(gmp.multiply, "__gmpz_mul");
+    library.Resolve(gmp.timesPowerOfTwo, "__gmpz_mul_2exp");
+    library.Resolve(gmp.negate, "__gmpz_neg");
+    library.Resolve(gmp.set, "__gmpz_set");
+    library.Resolve(gmp.setDigits, "__gmpz_set_str");
+    library.Resolve(gmp.sizeInBase, "__gmpz_sizeinbase");
+    library.Resolve(gmp.subtractUnsigned, "__gmpz_sub_ui");
+    library.Resolve(gmp.swap, "__gmpz_swap");
+    library.Resolve(gmp.divide, "__gmpz_tdiv_qr");
+    library.Resolve(gmp.power, "__gmpz_ui_pow_ui");
+    if (!library.Complete())
         return std::nullopt;
     return gmp;
 }

@@ -2,22 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/X11Activation.h"
 
+#include "platform/LibraryFunctions.h"
+
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QWidget>
 #include <QWindow>
 #include <cstring>
 #include <memory>
-#include <type_traits>
 
 // Only libxcb's types and constants: its functions are reached through Xcb below.
 #include <xcb/xcb.h>
 
 namespace {
 
-// The libxcb functions activation needs. Qt's X11 platform has loaded libxcb already; reaching
-// it here keeps it out of the program's own list of libraries, which every symbol lookup of
-// every library walks through at every start, on Wayland too.
+// The libxcb functions activation needs, from the libxcb that Qt's X11 platform has loaded.
 struct Xcb
 {
     decltype(&xcb_change_property) changeProperty;
@@ -31,25 +29,16 @@ struct Xcb
 
 std::optional<Xcb> LoadXcb()
 {
-    QLibrary library(QStringLiteral("xcb"), 1);
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load())
-        return std::nullopt;
-    bool resolved = true;
-    const auto resolve = [&library, &resolved](auto &function, const char *name) {
-        function =
-            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-        resolved = resolved && function != nullptr;
-    };
+    LibraryFunctions library(QStringLiteral("xcb"), 1);
     Xcb xcb{};
-    resolve(xcb.changeProperty, "xcb_change_property");
-    resolve(xcb.flush, "xcb_flush");
-    resolve(xcb.getGeometry, "xcb_get_geometry");
-    resolve(xcb.getGeometryReply, "xcb_get_geometry_reply");
-    resolve(xcb.internAtom, "xcb_intern_atom");
-    resolve(xcb.internAtomReply, "xcb_intern_atom_reply");
-    resolve(xcb.sendEvent, "xcb_send_event");
-    if (!resolved)
+    library.Resolve(xcb.changeProperty, "xcb_change_property");
+    library.Resolve(xcb.flush, "xcb_flush");
+    library.Resolve(xcb.getGeometry, "xcb_get_geometry");
+    library.Resolve(xcb.getGeometryReply, "xcb_get_geometry_reply");
+    library.Resolve(xcb.internAtom, "xcb_intern_atom");
+    library.Resolve(xcb.internAtomReply, "xcb_intern_atom_reply");
+    library.Resolve(xcb.sendEvent, "xcb_send_event");
+    if (!library.Complete())
         return std::nullopt;
     return xcb;
 }
