@@ -51,21 +51,36 @@ inline Int128 PowerOfTen(int power)
     return result;
 }
 
-// The three labels in fixed notation for value = valueUnits x 10^-valueDecimals at
-// percent = percentUnits x 10^-percentDecimals (below 0 it counts as 0). Exact while the
-// magnitudes stay below 10^18 and each count of decimals at most 9.
+// The value and the amount in units of 10^-(valueDecimals + percentDecimals + 2), for value =
+// valueUnits x 10^-valueDecimals at percent = percentUnits x 10^-percentDecimals (below 0 it
+// counts as 0). Exact while the magnitudes stay below 10^18 and each count of decimals at most 9.
+struct ExactUnits
+{
+    Int128 value;
+    Int128 amount;
+    int decimals;
+};
+
+inline ExactUnits ExactResultUnits(std::int64_t valueUnits, int valueDecimals,
+                                   std::int64_t percentUnits, int percentDecimals)
+{
+    const Int128 percent = percentUnits < 0 ? 0 : percentUnits;
+    return ExactUnits{Int128(valueUnits) * PowerOfTen(percentDecimals + 2),
+                      Int128(valueUnits) * percent, valueDecimals + percentDecimals + 2};
+}
+
+// The three labels in fixed notation.
 inline ResultTexts ExactLabels(std::int64_t valueUnits, int valueDecimals,
                                std::int64_t percentUnits, int percentDecimals)
 {
-    const Int128 percent = percentUnits < 0 ? 0 : percentUnits;
-    // Everything in units of 10^-(valueDecimals + percentDecimals + 2); cents are 10^-2.
-    const Int128 amount = Int128(valueUnits) * percent;
-    const Int128 value = Int128(valueUnits) * PowerOfTen(percentDecimals + 2);
-    const Int128 perCent = PowerOfTen(valueDecimals + percentDecimals);
+    const ExactUnits units =
+        ExactResultUnits(valueUnits, valueDecimals, percentUnits, percentDecimals);
+    // Cents are 10^-2.
+    const Int128 perCent = PowerOfTen(units.decimals - 2);
     return ResultTexts{
-        u"= " + CentsText(DivideRoundingHalfAway(amount, perCent), true),
-        u"+ " + CentsText(DivideRoundingHalfAway(value + amount, perCent)),
-        u"- " + CentsText(DivideRoundingHalfAway(value - amount, perCent)),
+        u"= " + CentsText(DivideRoundingHalfAway(units.amount, perCent), true),
+        u"+ " + CentsText(DivideRoundingHalfAway(units.value + units.amount, perCent)),
+        u"- " + CentsText(DivideRoundingHalfAway(units.value - units.amount, perCent)),
     };
 }
 
@@ -93,12 +108,12 @@ struct ExactDoubles
 inline ExactDoubles ExactResultDoubles(std::int64_t valueUnits, int valueDecimals,
                                        std::int64_t percentUnits, int percentDecimals)
 {
-    const Int128 percent = percentUnits < 0 ? 0 : percentUnits;
-    const Int128 amount = Int128(valueUnits) * percent;
-    const Int128 value = Int128(valueUnits) * PowerOfTen(percentDecimals + 2);
-    const QString scale = u"e-" + QString::number(valueDecimals + percentDecimals + 2);
-    const auto nearest = [&scale](Int128 units) {
-        return QLocale::c().toDouble(IntegerText(units) + scale);
+    const ExactUnits units =
+        ExactResultUnits(valueUnits, valueDecimals, percentUnits, percentDecimals);
+    const QString scale = u"e-" + QString::number(units.decimals);
+    const auto nearest = [&scale](Int128 number) {
+        return QLocale::c().toDouble(IntegerText(number) + scale);
     };
-    return ExactDoubles{nearest(amount), nearest(value + amount), nearest(value - amount)};
+    return ExactDoubles{nearest(units.amount), nearest(units.value + units.amount),
+                        nearest(units.value - units.amount)};
 }
