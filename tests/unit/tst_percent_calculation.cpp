@@ -146,6 +146,14 @@ void TestPercentCalculation::resultLabels_data()
         "= 0.00", "+ 1.00000e15", "- 1.00000e15");
     row("largest two-decimal value a double keeps below 10^15", "0", "999999999999999.93", "= 0.00",
         "+ 999999999999999.93", "- 999999999999999.93");
+    // Beyond a thousand digits only the leading ones and whether anything follows decide the
+    // double; just below 10^15 that double decides the form.
+    row("a long value just below 10^15 stays fixed", "0",
+        QStringLiteral("999999999999999.93") + QString(1000, u'0') + u'1', "= 0.00",
+        "+ 999999999999999.93", "- 999999999999999.93");
+    row("a long value whose double is 10^15 is scientific", "0",
+        QStringLiteral("999999999999999.99") + QString(1000, u'9'), "= 0.00", "+ 1.00000e15",
+        "- 1.00000e15");
     row("the whole value taken away leaves nothing", "100", "1e21", "= 1.00000e21", "+ 2.00000e21",
         "- 0.00");
     // The doubles of 9e30 - 9e30 leave 1.12590e15: the exact result, nothing, decides the form.

@@ -168,3 +168,12 @@ BigInteger BigInteger::DividedRoundingHalfAway(const BigInteger &divisor) const
     }
     return quotient;
 }
+
+BigInteger BigInteger::DividedTruncating(const BigInteger &divisor, bool &inexact) const
+{
+    BigInteger quotient;
+    BigInteger remainder;
+    G().divide(quotient.m_value, remainder.m_value, m_value, divisor.m_value);
+    inexact = remainder.Sign() != 0;
+    return quotient;
+}

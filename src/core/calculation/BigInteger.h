@@ -42,6 +42,9 @@ public:
     std::string ToString() const;
     // This number divided by a positive `divisor`, rounded half away from zero.
     BigInteger DividedRoundingHalfAway(const BigInteger &divisor) const;
+    // This number divided by a positive `divisor`, the fraction dropped; `inexact` tells whether
+    // a fraction was dropped.
+    BigInteger DividedTruncating(const BigInteger &divisor, bool &inexact) const;
 
 private:
     mpz_t m_value;

@@ -53,13 +53,38 @@ ExactDecimal ExactDecimal::TimesPowerOfTen(std::int64_t power) const
 double ExactDecimal::ToDouble() const
 {
     DecimalNumber number;
-    if (m_coefficient.Sign() != 0) {
-        number.negative = m_coefficient.Sign() < 0;
-        number.digits = (number.negative ? -m_coefficient : m_coefficient).ToString();
-        number.exponent = m_exponent;
-        number.Normalise();
+    if (m_coefficient.Sign() == 0)
+        return number.ToDouble();
+    number.negative = m_coefficient.Sign() < 0;
+    const BigInteger magnitude = number.negative ? -m_coefficient : m_coefficient;
+    number.exponent = m_exponent;
+    // A double is decided by its first few hundred significant digits and by whether anything
+    // nonzero follows them; writing out a megabyte of digits would only cost time. The dropped
+    // digits stand as one digit 1 after the kept ones.
+    constexpr std::size_t kKept = 900;
+    const std::size_t digits = magnitude.DecimalDigits();
+    if (digits <= kKept) {
+        number.digits = magnitude.ToString();
+    } else {
+        const std::uint64_t dropped = digits - kKept;
+        bool inexact = false;
+        number.digits =
+            magnitude.DividedTruncating(BigInteger::PowerOfTen(dropped), inexact).ToString();
+        number.exponent += static_cast<std::int64_t>(dropped);
+        if (inexact) {
+            number.digits += '1';
+            number.exponent -= 1;
+        }
     }
+    number.Normalise();
     return number.ToDouble();
+}
+
+bool ExactDecimal::CertainlyBelowPowerOfTen(std::int64_t power) const
+{
+    // DecimalDigits counts the magnitude's digits or one more, so |x| < 10^(digits + exponent).
+    return m_coefficient.Sign() == 0
+           || static_cast<std::int64_t>(m_coefficient.DecimalDigits()) + m_exponent <= power;
 }
 
 std::string ExactDecimal::Cents() const

@@ -27,6 +27,9 @@ public:
     std::string Cents() const;
     // The nearest double.
     double ToDouble() const;
+    // Whether the magnitude is certainly below 10^power, seen from the count of digits alone:
+    // cheap where ToDouble would have to convert a megabyte of them.
+    bool CertainlyBelowPowerOfTen(std::int64_t power) const;
 
 private:
     ExactDecimal(BigInteger coefficient, std::int64_t exponent);

@@ -17,6 +17,9 @@ namespace {
 // and the amount cancel (100 % of 9e30 leaves 1.1259e15 in double, nothing exactly).
 QString ExactNumber(const ExactDecimal &exact, Grouping grouping)
 {
+    // Far below 10^15 its double cannot reach 10^15; only results near or above it are converted.
+    if (exact.CertainlyBelowPowerOfTen(14))
+        return *FixedForm(exact.Cents(), grouping);
     const double nearest = exact.ToDouble();
     if (std::optional<QString> scientific = ScientificOrOverflow(nearest))
         return *scientific;
