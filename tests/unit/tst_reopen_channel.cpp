@@ -291,7 +291,8 @@ private Q_SLOTS:
             if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
                 || ::listen(fd, 4) != 0)
                 ::_exit(4);
-            ::write(ready[1], "r", 1);
+            if (::write(ready[1], "r", 1) != 1)
+                ::_exit(5);
             for (;;) {
                 const int client = ::accept(fd, nullptr, nullptr);
                 ::send(client, "1\n", 2, MSG_NOSIGNAL);
