@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempConfigFolder.h"
 
-#include "prefs/SupPrefs.h"
 #include "product/ProductInfo.h"
 
 #include <QCoreApplication>
@@ -41,7 +40,7 @@ QString TempConfigFolder::PrefsFolder() const
 QString TempConfigFolder::PrefsFile() const
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return PrefsFolder() + u'/' + SupPrefs::PrefBaseName(program) + QStringLiteral(".prefs");
+    return PrefsFolder() + u'/' + program + QStringLiteral(".prefs");
 }
 
 bool TempConfigFolder::WritePrefs(const QByteArray &content) const

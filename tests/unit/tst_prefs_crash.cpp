@@ -26,7 +26,7 @@ QString WriterFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
            + QStringLiteral("/Larkspan/")
-           + SupPrefs::PrefBaseName(QFileInfo(QStringLiteral(PREFS_WRITER)).fileName())
+           + QFileInfo(QStringLiteral(PREFS_WRITER)).fileName()
            + QStringLiteral(".prefs");
 }
 

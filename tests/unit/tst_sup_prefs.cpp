@@ -209,6 +209,7 @@ bool Prepare(const TempConfigFolder &config, Obstacle obstacle)
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(SupPrefs::Entries)
 
 class TestSupPrefs : public QObject
 {
@@ -220,10 +221,10 @@ private Q_SLOTS:
     void getPref();
     void putPref_data();
     void putPref();
+    void putPrefs_data();
+    void putPrefs();
     void largeFile_data();
     void largeFile();
-    void prefBaseName_data();
-    void prefBaseName();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void obstacleKeepsOldFile_data();
@@ -235,12 +236,9 @@ void TestSupPrefs::fileLifecycle()
     TempConfigFolder config;
     QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QString());
     QCOMPARE(SupPrefs::PrefFileName(), QString());
-    QVERIFY2(QFileInfo(config.PrefsFolder()).isDir(), "every call makes the folder");
-    QVERIFY2(!QFileInfo::exists(config.PrefsFile()), "reading never creates the file");
-
-    QDir(config.PrefsFolder()).removeRecursively();
-    QCOMPARE(SupPrefs::PrefFileName(), QString());
-    QVERIFY(QFileInfo(config.PrefsFolder()).isDir());
+    QCOMPARE(SupPrefs::GetPrefs({QStringLiteral("X"), QStringLiteral("Y")}),
+             QStringList(2, QString()));
+    QVERIFY2(!QFileInfo::exists(config.PrefsFolder()), "reading never creates the folder");
 
     SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("-1"));
     QCOMPARE(SupPrefs::PrefFileName(), QDir::toNativeSeparators(config.PrefsFile()));
@@ -378,6 +376,66 @@ void TestSupPrefs::putPref()
     QCOMPARE(SupPrefs::GetPref(key), QString(value).replace(u'\r', u' ').replace(u'\n', u' '));
 }
 
+void TestSupPrefs::putPrefs_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("before");
+    QTest::addColumn<SupPrefs::Entries>("entries");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("rewritten");
+
+    const auto state = [](const char *x, const char *what) {
+        return SupPrefs::Entries{{QStringLiteral("X"), QString::fromUtf8(x)},
+                                 {QStringLiteral("What"), QString::fromUtf8(what)}};
+    };
+    const QByteArray everyday("X=5\nmine=kept\nWhat=17.5\n");
+    // clang-format off
+    QTest::newRow("no file: every key in the given order")
+        << std::optional<QByteArray>() << state("5", "17.5") << QByteArray("X=5\nWhat=17.5\n")
+        << true;
+    QTest::newRow("each key replaced where it stands, others kept")
+        << std::optional(everyday) << state("6", "20")
+        << QByteArray("X=6\nmine=kept\nWhat=20\n") << true;
+    QTest::newRow("one changed key rewrites all in one go")
+        << std::optional(everyday) << state("5", "20")
+        << QByteArray("X=5\nmine=kept\nWhat=20\n") << true;
+    QTest::newRow("missing keys appended in the given order")
+        << std::optional(QByteArray("mine=kept\n")) << state("5", "17.5")
+        << QByteArray("mine=kept\nX=5\nWhat=17.5\n") << true;
+    QTest::newRow("nothing changed: nothing written")
+        << std::optional(everyday) << state("5", "17.5") << everyday << false;
+    QTest::newRow("equal values in CRLF lines: nothing written")
+        << std::optional(QByteArray("X=5\r\nWhat=17.5\r\n")) << state("5", "17.5")
+        << QByteArray("X=5\r\nWhat=17.5\r\n") << false;
+    QTest::newRow("an empty value stored as such")
+        << std::optional(everyday) << state("5", "")
+        << QByteArray("X=5\nmine=kept\nWhat=\n") << true;
+    // clang-format on
+}
+
+// Several keys go to disk in one rewrite, so a crash keeps all or none; and a save of what is
+// already stored leaves the file alone (same inode, same time).
+void TestSupPrefs::putPrefs()
+{
+    QFETCH(std::optional<QByteArray>, before);
+    QFETCH(SupPrefs::Entries, entries);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, rewritten);
+    TempConfigFolder config;
+    if (before)
+        QVERIFY(config.WritePrefs(*before));
+    const QString snapshot = Snapshot(config.Path());
+    SupPrefs::PutPrefs(entries);
+    QCOMPARE(config.ReadPrefs(), after);
+    QCOMPARE(Snapshot(config.Path()) != snapshot, rewritten);
+    QStringList keys;
+    QStringList values;
+    for (const auto &[key, value] : entries) {
+        keys << key;
+        values << value;
+    }
+    QCOMPARE(SupPrefs::GetPrefs(keys), values);
+}
+
 void TestSupPrefs::largeFile_data()
 {
     QTest::addColumn<QByteArray>("head");
@@ -407,33 +465,6 @@ void TestSupPrefs::largeFile()
     SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("5"));
     SupPrefs::PutPref(QStringLiteral("Y"), QStringLiteral("6"));
     QVERIFY(config.ReadPrefs() == head + "X=5\nTail=t\nY=6\n");
-}
-
-void TestSupPrefs::prefBaseName_data()
-{
-    QTest::addColumn<QString>("executable");
-    QTest::addColumn<QString>("expected");
-
-    // clang-format off
-    QTest::newRow("debug build for Windows") << "Quorril.Debug.exe" << "Quorril";
-    QTest::newRow("Windows") << "Quorril.exe" << "Quorril";
-    QTest::newRow("no suffix") << "Quorril" << "Quorril";
-    QTest::newRow("upper-case EXE") << "Quorril.EXE" << "Quorril";
-    QTest::newRow(".exe in the middle") << "Quo.exerril" << "Quorril";
-    QTest::newRow("every occurrence goes") << "Quorril.exe.exe.Debug.Debug" << "Quorril";
-    QTest::newRow("removals run in their order") << "Quorril.Deb.exeug" << "Quorril";
-    QTest::newRow("a removal does not look at its own result")
-        << "Quorril.EX.EXEE" << "Quorril.EXE";
-    QTest::newRow("other letter cases stay") << "Quorril.Exe.debug" << "Quorril.Exe.debug";
-    QTest::newRow("Linux binary") << "quorril" << "quorril";
-    // clang-format on
-}
-
-void TestSupPrefs::prefBaseName()
-{
-    QFETCH(QString, executable);
-    QFETCH(QString, expected);
-    QCOMPARE(SupPrefs::PrefBaseName(executable), expected);
 }
 
 // A write that runs out of room must not cost the user the settings already stored. The file

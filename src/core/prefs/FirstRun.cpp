@@ -10,8 +10,8 @@ void StoreFirstRunDefaults()
 {
     if (!SupPrefs::PrefFileName().isEmpty())
         return;
-    SupPrefs::PutPref(PrefKeys::X, Str(-1));
-    SupPrefs::PutPref(PrefKeys::Y, Str(-1));
-    SupPrefs::PutPref(PrefKeys::What, Str(17.5));
-    SupPrefs::PutPref(PrefKeys::Value, Str(119.99));
+    SupPrefs::PutPrefs({{PrefKeys::X, Str(-1)},
+                        {PrefKeys::Y, Str(-1)},
+                        {PrefKeys::What, Str(17.5)},
+                        {PrefKeys::Value, Str(119.99)}});
 }

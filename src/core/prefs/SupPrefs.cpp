@@ -28,19 +28,17 @@ namespace {
 
 constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
 
-// The file's path, after asking for its folder. The folder's creation is not checked: a folder
-// that cannot be made simply shows up later as a file that cannot be read or written.
+// The file's path, named after the program's executable. Reading never makes the folder; only a
+// write does.
 std::optional<QString> FindPrefFile()
 {
-    const QString baseName =
-        SupPrefs::PrefBaseName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (configFolder.isEmpty())
         return std::nullopt;
-    const QString folder = configFolder + u'/' + ProductInfo::kOrganisation;
-    QDir().mkpath(folder);
-    return folder + u'/' + baseName + QStringLiteral(".prefs");
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return configFolder + u'/' + ProductInfo::kOrganisation + u'/' + program
+           + QStringLiteral(".prefs");
 }
 
 // The whole file, or nothing when it is not a readable regular file. Anything else standing at the
@@ -115,8 +113,10 @@ QString DecodeValue(QByteArrayView bytes)
 // would not report, and it must reach the disk before it may take the old file's place.
 // The byte order mark stays when the file had one; it is also added when the first line itself
 // begins with U+FEFF, which reading would otherwise take for the mark.
+// The folder's creation is not checked: a folder that cannot be made shows up as a failed write.
 void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
 {
+    QDir().mkpath(QFileInfo(path).path());
     if (hadBom || content.startsWith(Utf8Bom))
         content.prepend(Utf8Bom);
     QSaveFile file(path);
@@ -140,32 +140,48 @@ namespace SupPrefs {
 
 QString GetPref(const QString &key)
 {
+    return GetPrefs({key}).constFirst();
+}
+
+QStringList GetPrefs(const QStringList &keys)
+{
+    QStringList values(keys.size());
     const std::optional<QString> path = FindPrefFile();
     if (!path)
-        return {};
+        return values;
     const std::optional<QByteArray> content = ReadPrefFile(*path);
     if (!content)
-        return {};
-    const QByteArray wanted = key.toUtf8();
-    QString value;
-    ForEachLine(*content, [&](QByteArrayView line) {
-        if (!LineHasKey(line, wanted))
-            return false;
-        value = DecodeValue(LineValue(line));
-        return true;
-    });
-    return value;
+        return values;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QByteArray wanted = keys[i].toUtf8();
+        ForEachLine(*content, [&](QByteArrayView line) {
+            if (!LineHasKey(line, wanted))
+                return false;
+            values[i] = DecodeValue(LineValue(line));
+            return true;
+        });
+    }
+    return values;
 }
 
 void PutPref(const QString &key, const QString &value)
 {
+    PutPrefs({{key, value}});
+}
+
+void PutPrefs(const Entries &entries)
+{
     const std::optional<QString> path = FindPrefFile();
-    if (!path)
+    if (!path || entries.isEmpty())
         return;
-    const QByteArray wanted = key.toUtf8();
-    const QByteArray entry = wanted + '=' + OnOneLine(value.toUtf8());
+    QList<QByteArray> keys;
+    QList<QByteArray> lines;
+    for (const auto &[key, value] : entries) {
+        keys.append(key.toUtf8());
+        lines.append(keys.constLast() + '=' + OnOneLine(value.toUtf8()));
+    }
     if (!QFileInfo::exists(*path)) {
-        WritePrefFile(*path, entry + '\n', false);
+        WritePrefFile(*path, lines.join('\n') + '\n', false);
         return;
     }
     const std::optional<QByteArray> content = ReadPrefFile(*path);
@@ -173,21 +189,35 @@ void PutPref(const QString &key, const QString &value)
         return;
 
     QByteArray rewritten;
-    rewritten.reserve(content->size() + entry.size() + 2);
-    bool stored = false;
+    rewritten.reserve(content->size() + lines.join().size() + 2 * lines.size());
+    QList<bool> stored(keys.size(), false);
+    bool changed = false;
     ForEachLine(*content, [&](QByteArrayView line) {
-        if (!stored && LineHasKey(line, wanted)) {
-            rewritten += entry;
-            stored = true;
-        } else {
+        const qsizetype entry = [&] {
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                if (!stored[i] && LineHasKey(line, keys[i]))
+                    return i;
+            }
+            return qsizetype(-1);
+        }();
+        if (entry < 0) {
             rewritten += line;
+        } else {
+            rewritten += lines[entry];
+            stored[entry] = true;
+            changed = changed || line != lines[entry];
         }
         rewritten += '\n';
         return false;
     });
-    if (!stored)
-        rewritten += entry + '\n';
-    WritePrefFile(*path, rewritten, content->startsWith(Utf8Bom));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (!stored[i]) {
+            rewritten += lines[i] + '\n';
+            changed = true;
+        }
+    }
+    if (changed)
+        WritePrefFile(*path, rewritten, content->startsWith(Utf8Bom));
 }
 
 QString PrefFileName()
@@ -196,15 +226,6 @@ QString PrefFileName()
     if (!path || !QFileInfo::exists(*path))
         return {};
     return QDir::toNativeSeparators(*path);
-}
-
-QString PrefBaseName(const QString &executableFileName)
-{
-    QString name = executableFileName;
-    name.remove(QStringLiteral(".EXE"));
-    name.remove(QStringLiteral(".exe"));
-    name.remove(QStringLiteral(".Debug"));
-    return name;
 }
 
 } // namespace SupPrefs

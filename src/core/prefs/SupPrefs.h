@@ -2,17 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 // The preferences store: key=value lines in <config>/Larkspan/<program>.prefs. Nothing is kept in
 // memory; every call finds the file again. No call reports a file failure.
 namespace SupPrefs {
+// Keys with the values to store under them, in the order new keys are added to the file.
+using Entries = QList<std::pair<QString, QString>>;
+
 // The value of the first line whose key equals `key`, or the empty text.
 QString GetPref(const QString &key);
+// The values of several keys from one read of the file, in the order of `keys`.
+QStringList GetPrefs(const QStringList &keys);
 // Stores `value` under `key`, creating the folder and the file when missing.
 void PutPref(const QString &key, const QString &value);
+// Stores every entry in one rewrite of the file, so a crash keeps either all of them or none.
+// When every value already stands in the file, nothing is written.
+void PutPrefs(const Entries &entries);
 // The file's native path when it exists, otherwise the empty text.
 QString PrefFileName();
-// The file's base name derived from an executable's file name ("Quorril.Debug.exe" -> "Quorril").
-QString PrefBaseName(const QString &executableFileName);
 } // namespace SupPrefs
