@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/SupPrefs.h"
 
+#include "product/Log.h"
 #include "product/ProductInfo.h"
 
 #include <QByteArray>
@@ -130,7 +131,7 @@ void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
         reason = file.errorString();
     file.cancelWriting();
     // No window for this: the person can do nothing about it there, and the old file is intact.
-    qWarning("quorril: the preferences could not be saved (%s): %s", qUtf8Printable(path),
+    qCWarning(QuorrilLog, "the preferences could not be saved (%s): %s", qUtf8Printable(path),
              qUtf8Printable(reason));
 }
 

@@ -7,8 +7,8 @@
 #include "process/ReopenChannel.h"
 #include "process/ReopenProtocol.h"
 #include "process/RuntimeFolder.h"
+#include "product/Log.h"
 
-#include <cstdio>
 #include <thread>
 
 namespace {
@@ -24,10 +24,10 @@ InstanceClaim ClaimInstance()
     std::string problem;
     const std::optional<std::string> folder = PrivateRuntimeFolder(problem);
     if (!folder) {
-        std::fprintf(stderr,
-                     "quorril: no private folder for the single-instance lock (%s); starting "
-                     "Quorril again will open another copy\n",
-                     problem.c_str());
+        qCWarning(QuorrilLog,
+                  "no private folder for the single-instance lock (%s); starting Quorril again "
+                  "will open another copy",
+                  problem.c_str());
         return claim;
     }
     claim.socketPath = ReopenChannel::SocketPath(*folder);
@@ -40,10 +40,10 @@ InstanceClaim ClaimInstance()
             return claim;
         }
         if (!lock.heldByAnother) {
-            std::fprintf(stderr,
-                         "quorril: cannot take the single-instance lock in %s; starting Quorril "
-                         "again will open another copy\n",
-                         folder->c_str());
+            qCWarning(QuorrilLog,
+                      "cannot take the single-instance lock in %s; starting Quorril again will "
+                      "open another copy",
+                      folder->c_str());
             // Without the lock nobody may take the socket over: there could be a live one.
             claim.socketPath.clear();
             return claim;
@@ -60,7 +60,7 @@ InstanceClaim ClaimInstance()
             return claim;
         }
         if (ReopenChannel::Clock::now() >= deadline) {
-            std::fprintf(stderr, "quorril: Quorril is running but does not answer\n");
+            qCWarning(QuorrilLog, "Quorril is running but does not answer");
             claim.role = InstanceClaim::Role::HandedOver;
             return claim;
         }

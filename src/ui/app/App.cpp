@@ -7,6 +7,7 @@
 #include "menus/MenuBar1.h"
 #include "prefs/FirstRun.h"
 #include "process/DescriptorReserve.h"
+#include "product/Log.h"
 
 #include <exception>
 
@@ -65,9 +66,9 @@ bool App::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        qCritical("Quorril: unhandled error: %s", error.what());
+        qCCritical(QuorrilLog, "unhandled error: %s", error.what());
     } catch (...) {
-        qCritical("Quorril: unhandled error");
+        qCCritical(QuorrilLog, "unhandled error");
     }
     return false;
 }

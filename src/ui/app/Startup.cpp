@@ -12,6 +12,7 @@
 #include "process/InstanceClaim.h"
 #include "process/QuitSignals.h"
 #include "process/ReopenServer.h"
+#include "product/Log.h"
 #include "product/ProductInfo.h"
 
 #include <QAction>
@@ -71,7 +72,7 @@ void ListenForReopen(class App &app, const std::string &socketPath)
         },
         &app);
     if (!server->Listen())
-        qWarning("quorril: cannot listen for later starts (%s); starting Quorril again will not "
+        qCWarning(QuorrilLog, "cannot listen for later starts (%s); starting Quorril again will not "
                  "bring this window back",
                  qUtf8Printable(server->Problem()));
 }
