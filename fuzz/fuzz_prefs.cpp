@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QDir().mkpath(config.path() + QStringLiteral("/Larkspan"));
     g_prefsFile = config.path() + QStringLiteral("/Larkspan/")
-                  + QFileInfo(app.applicationFilePath()).fileName()
-                  + QStringLiteral(".prefs");
+                  + QFileInfo(app.applicationFilePath()).fileName() + QStringLiteral(".prefs");
     return 0;
 }
 

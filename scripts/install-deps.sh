@@ -44,6 +44,8 @@ test_packages=(
     qt6-translations-l10n
     # the screen-reader test: a private session bus, the AT-SPI bus and registry, pyatspi
     dbus dbus-x11 at-spi2-core python3-pyatspi
+    # the save test counts the renames that replace the preferences file
+    inotify-tools
 )
 
 packages=("${build_packages[@]}")

@@ -82,14 +82,19 @@ def main():
             targets.add(target)
             if path.is_relative_to(src / "core") and target.is_relative_to(src / "ui"):
                 problems.append(f"{path.relative_to(src)} (core) includes {name} (ui)")
-        # A source file and the header it implements (its first include, by house style, such
-        # as MainWindowMenus.cpp and MainWindow.h) are one unit.
+        # A source file and the header of the same name (its first include, by house style) are
+        # one unit. A source file that implements a header of another name would hide a class
+        # spread over several files, whose parts could then include each other unseen.
         unit = path
         first = INCLUDE.search(text)
         if path.suffix == ".cpp" and first:
             own = resolve(src, path, first.group(1))
             if own is not None and own.parent == path.parent:
-                unit = own
+                if own.stem == path.stem:
+                    unit = own
+                else:
+                    problems.append(f"{path.relative_to(src)} implements {own.name}, a header of "
+                                    "another name")
         files.setdefault(unit, set()).update(t for t in targets if t != unit)
         here = folder_of(src, path)
         folders.setdefault(here, set()).update(

@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FindControl.h"
 #include "app/App.h"
-#include "app/Startup.h"
-#include "app/Translations.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
-// Runs a test object with the program's own application object, given its translation, version
-// data and menu bar exactly as start-up does.
+// Runs a test object with the program's own application object, which speaks the person's
+// language and owns the menu bar exactly as at start-up.
 template <class TestObject> int RunAppTest(int argc, char **argv)
 {
-    class App app(argc, argv);
-    InstallTranslations();
-    Startup::NewAppInstance(app);
+    App app(argc, argv);
     TestObject testObject;
     return QTest::qExec(&testObject, argc, argv);
 }
@@ -26,6 +24,13 @@ template <class TestObject> int RunAppTest(int argc, char **argv)
     {                                                                                              \
         return RunAppTest<TestObject>(argc, argv);                                                 \
     }
+
+// Calculates as a person does at the keyboard: Return in the value field, which calculates
+// whatever the fields hold.
+inline void Calculate(QWidget *window)
+{
+    QTest::keyClick(Find<QLineEdit>(window, "edValue"), Qt::Key_Return);
+}
 
 // Windows close with WA_DeleteOnClose and are deleted by the event loop; lets those deletions
 // happen before the next check.

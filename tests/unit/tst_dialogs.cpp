@@ -6,6 +6,7 @@
 #include "UrlRecorder.h"
 
 #include "app/App.h"
+#include "common/WindowEvents.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/ErrorMsg.h"
 #include "dialogs/LinkLabel.h"
@@ -65,8 +66,6 @@ private Q_SLOTS:
             widget->close();
         FlushDeletes();
         m_recorder.opened.clear();
-        App()->MajorVersion = 1;
-        App()->MinorVersion = 1;
     }
 
     void picturesAreKeptAndRetried_data()
@@ -102,26 +101,27 @@ private Q_SLOTS:
         {
             PicturesAway away;
             ErrorMsg(QStringLiteral("first"));
-            QVERIFY(NotifyWindow()->Canvas1()->pixmap().isNull());
-            QCOMPARE(NotifyWindow()->stMsg()->text(), QStringLiteral("first"));
-            auto *about = AboutWindow();
-            QVERIFY(about->Canvas1()->pixmap().isNull());
-            QCOMPARE(about->stProgramName()->text(), ProductInfo::kProgramName);
+            QVERIFY(Find<QLabel>(NotifyWindow::Instance(), "Canvas1")->pixmap().isNull());
+            QCOMPARE(Find<QLabel>(NotifyWindow::Instance(), "stMsg")->text(),
+                     QStringLiteral("first"));
+            auto *about = AboutWindow::Instance();
+            QVERIFY(Find<QLabel>(about, "Canvas1")->pixmap().isNull());
+            QCOMPARE(Find<QLabel>(about, "stProgramName")->text(), ProductInfo::kProgramName);
             about->close();
         }
         ErrorMsg(QStringLiteral("second"));
-        QVERIFY(!NotifyWindow()->Canvas1()->pixmap().isNull());
-        QVERIFY(!AboutWindow()->Canvas1()->pixmap().isNull());
+        QVERIFY(!Find<QLabel>(NotifyWindow::Instance(), "Canvas1")->pixmap().isNull());
+        QVERIFY(!Find<QLabel>(AboutWindow::Instance(), "Canvas1")->pixmap().isNull());
     }
 
     void errorMsgReusesOpenWindow()
     {
         ErrorMsg(QStringLiteral("first"));
-        const QPointer<class NotifyWindow> first = NotifyWindow();
+        const QPointer<class NotifyWindow> first = NotifyWindow::Instance();
         QVERIFY(first->isVisible());
         ErrorMsg(QStringLiteral("second"));
-        QCOMPARE(NotifyWindow(), first.data());
-        QCOMPARE(first->stMsg()->text(), QStringLiteral("second"));
+        QCOMPARE(NotifyWindow::Instance(), first.data());
+        QCOMPARE(Find<QLabel>(first, "stMsg")->text(), QStringLiteral("second"));
         QVERIFY(first->isVisible());
         QCOMPARE(OpenWindows<class NotifyWindow>().size(), 1);
     }
@@ -129,16 +129,16 @@ private Q_SLOTS:
     void errorMsgAfterOkBuildsFreshWindow()
     {
         ErrorMsg(QStringLiteral("first"));
-        const QPointer<class NotifyWindow> old = NotifyWindow();
+        const QPointer<class NotifyWindow> old = NotifyWindow::Instance();
         QVERIFY(QTest::qWaitForWindowExposed(old));
-        QTest::mouseClick(old->btnOk(), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(old, "btnOk"), Qt::LeftButton);
         QVERIFY(!old->isVisible());
         // Not yet deleted: the closed window must not be handed out while it lingers.
         ErrorMsg(QStringLiteral("second"));
-        auto *fresh = NotifyWindow();
+        auto *fresh = NotifyWindow::Instance();
         QVERIFY(fresh != old.data());
         QCOMPARE(fresh->windowTitle(), QStringLiteral("Quorril"));
-        QCOMPARE(fresh->stMsg()->text(), QStringLiteral("second"));
+        QCOMPARE(Find<QLabel>(fresh, "stMsg")->text(), QStringLiteral("second"));
         QVERIFY(fresh->isVisible());
         FlushDeletes();
         QVERIFY(old.isNull());
@@ -162,12 +162,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, message);
         ErrorMsg(message);
-        auto *window = NotifyWindow();
+        auto *window = NotifyWindow::Instance();
         QCoreApplication::processEvents();
-        QCOMPARE(window->stMsg()->text(), message);
-        QCOMPARE(window->stMsg()->textFormat(), Qt::PlainText);
-        QVERIFY(window->stMsg()->wordWrap());
-        QCOMPARE(window->stMsg()->geometry(), QRect(80, 14, 287, 80));
+        QCOMPARE(Find<QLabel>(window, "stMsg")->text(), message);
+        QCOMPARE(Find<QLabel>(window, "stMsg")->textFormat(), Qt::PlainText);
+        QVERIFY(Find<QLabel>(window, "stMsg")->wordWrap());
+        QCOMPARE(Find<QLabel>(window, "stMsg")->geometry(), QRect(80, 14, 287, 80));
         QCOMPARE(window->size(), QSize(387, 146));
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
@@ -175,7 +175,7 @@ private Q_SLOTS:
     void longMessageShowsOnlyWholeLines()
     {
         ErrorMsg(kLongMessage);
-        QLabel *label = NotifyWindow()->stMsg();
+        QLabel *label = Find<QLabel>(NotifyWindow::Instance(), "stMsg");
         // The message really needs more room than the label has (this row is the one above).
         QVERIFY(label->heightForWidth(label->width()) > label->height());
 
@@ -207,16 +207,16 @@ private Q_SLOTS:
     void messageWindowIsDismissedOnlyByOk()
     {
         ErrorMsg(QStringLiteral("x"));
-        const QPointer<class NotifyWindow> window = NotifyWindow();
+        const QPointer<class NotifyWindow> window = NotifyWindow::Instance();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
-        QVERIFY(window->btnOk()->isDefault());
+        QVERIFY(Find<QPushButton>(window, "btnOk")->isDefault());
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->Canvas1()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Find<QLabel>(window, "Canvas1")->focusPolicy(), Qt::NoFocus);
 
         const QPoint offCentre = window->geometry().center()
                                  - QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -232,39 +232,55 @@ private Q_SLOTS:
 
     void aboutShowsApplicationTexts()
     {
-        auto *about = AboutWindow();
+        auto *about = AboutWindow::Instance();
         about->ShowModal();
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(about->stProgramName()->text(), QStringLiteral("Quorril"));
-        QCOMPARE(about->stVersion()->text(), QStringLiteral("Version 1.01"));
-        QCOMPARE(about->stCopyright()->text(),
+        QCOMPARE(Find<QLabel>(about, "stProgramName")->text(), QStringLiteral("Quorril"));
+        QCOMPARE(Find<QLabel>(about, "stVersion")->text(), QStringLiteral("Version 1.01"));
+        QCOMPARE(Find<QLabel>(about, "stCopyright")->text(),
                  QStringLiteral("Copyright © 2026 Larkspan. Licence: GPL-3.0-or-later"));
-        QCOMPARE(about->stEmail()->text(), QStringLiteral("support@larkspan.com"));
-        QCOMPARE(about->stURL()->text(), QStringLiteral("www.larkspan.com"));
-        QVERIFY(!about->Canvas1()->pixmap().isNull());
-        QCOMPARE(about->Canvas1()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Find<LinkLabel>(about, "stEmail")->text(), QStringLiteral("support@larkspan.com"));
+        QCOMPARE(Find<LinkLabel>(about, "stURL")->text(), QStringLiteral("www.larkspan.com"));
+        QVERIFY(!Find<QLabel>(about, "Canvas1")->pixmap().isNull());
+        QCOMPARE(Find<QLabel>(about, "Canvas1")->focusPolicy(), Qt::NoFocus);
 
-        const QFont name = about->stProgramName()->font();
+        const QFont name = Find<QLabel>(about, "stProgramName")->font();
         QVERIFY(name.bold());
         QVERIFY(name.pointSizeF() > QApplication::font().pointSizeF());
         for (const QLabel *label : std::initializer_list<const QLabel *>{
-                 about->stVersion(), about->stCopyright(), about->stEmail()}) {
+                 Find<QLabel>(about, "stVersion"), Find<QLabel>(about, "stCopyright"),
+                 Find<LinkLabel>(about, "stEmail")}) {
             QVERIFY(!label->font().bold());
-            QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF());
+            // Drawn for a 13-point system font, the texts are 12 of those points.
+            QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF() * 12 / 13);
         }
-        QVERIFY(about->stEmail()->font().underline());
-        QVERIFY(about->stURL()->font().underline());
-        QVERIFY(!about->stCopyright()->font().underline());
-        QCOMPARE(about->stEmail()->toolTip(),
+        QVERIFY(Find<LinkLabel>(about, "stEmail")->font().underline());
+        QVERIFY(Find<LinkLabel>(about, "stURL")->font().underline());
+        QVERIFY(!Find<QLabel>(about, "stCopyright")->font().underline());
+        QCOMPARE(Find<LinkLabel>(about, "stEmail")->toolTip(),
                  QStringLiteral("Open default email application to compose an email"));
-        QCOMPARE(about->stURL()->toolTip(),
+        QCOMPARE(Find<LinkLabel>(about, "stURL")->toolTip(),
                  QStringLiteral("Open default web browser and go to applications' website"));
-        QCOMPARE(about->stURL()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Find<LinkLabel>(about, "stURL")->cursor().shape(), Qt::PointingHandCursor);
+    }
 
-        QTest::mouseClick(about->btnOK(), Qt::LeftButton);
-        App()->MajorVersion = 2;
-        App()->MinorVersion = 3;
-        QCOMPARE(AboutWindow()->stVersion()->text(), QStringLiteral("Version 2.03"));
+    // At the desktop's own font every text fits the layout as drawn: the window keeps its size
+    // and never changes it once it is on screen.
+    void aboutKeepsItsSizeAtTheDefaultFont()
+    {
+        const QPointer<AboutWindow> about = AboutWindow::Instance();
+        QCOMPARE(about->size(), QSize(356, 201));
+        QList<QSize> sizes;
+        WatchWindowEvents(about, QEvent::Resize, [&sizes, about] {
+            sizes.append(about->size());
+            return true;
+        });
+        about->ShowModal();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTest::qWait(50);
+        QVERIFY(!sizes.isEmpty());
+        for (const QSize &size : std::as_const(sizes))
+            QCOMPARE(size, QSize(356, 201));
     }
 
     void versionText_data()
@@ -293,7 +309,7 @@ private Q_SLOTS:
 
     void aboutIgnoresReturnAndClosesOnOk()
     {
-        const QPointer<class AboutWindow> about = AboutWindow();
+        const QPointer<class AboutWindow> about = AboutWindow::Instance();
         about->ShowModal();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
@@ -303,26 +319,26 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(about->minimumSize(), about->maximumSize());
 
-        about->btnOK()->setFocus();
-        QTest::keyClick(about->btnOK(), Qt::Key_Return);
+        Find<QPushButton>(about, "btnOK")->setFocus();
+        QTest::keyClick(Find<QPushButton>(about, "btnOK"), Qt::Key_Return);
         QTest::keyClick(about, Qt::Key_Return);
         QTest::keyClick(about, Qt::Key_Enter);
         QVERIFY(about->isVisible());
-        QVERIFY(!about->btnOK()->isDefault());
+        QVERIFY(!Find<QPushButton>(about, "btnOK")->isDefault());
 
-        QTest::mouseClick(about->btnOK(), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(about, "btnOK"), Qt::LeftButton);
         QVERIFY(!about->isVisible());
-        QVERIFY(AboutWindow() != about.data());
+        QVERIFY(AboutWindow::Instance() != about.data());
         FlushDeletes();
         QVERIFY(about.isNull());
     }
 
     void aboutCloseButtonEndsTheWindow()
     {
-        const QPointer<class AboutWindow> about = AboutWindow();
+        const QPointer<class AboutWindow> about = AboutWindow::Instance();
         about->ShowModal();
         QVERIFY(about->close());
-        QVERIFY(AboutWindow() != about.data());
+        QVERIFY(AboutWindow::Instance() != about.data());
         FlushDeletes();
         QVERIFY(about.isNull());
     }
@@ -335,7 +351,7 @@ private Q_SLOTS:
         parent.setGeometry(QRect(area.topLeft(), area.size().boundedTo(QSize(500, 380))));
         parent.show();
         QVERIFY(QTest::qWaitForWindowActive(&parent));
-        auto *about = AboutWindow();
+        auto *about = AboutWindow::Instance();
         QCOMPARE(about->parentWidget(), &parent);
         about->ShowModal();
         QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -362,7 +378,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, target);
         QFETCH(QString, opened);
-        auto *about = AboutWindow();
+        auto *about = AboutWindow::Instance();
         about->ShowModal();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QWidget *widget = target.isEmpty() ? about : about->findChild<QWidget *>(target);
@@ -392,16 +408,16 @@ private Q_SLOTS:
     void aboutLinksOpenFromTheKeyboard()
     {
         QFETCH(int, key);
-        auto *about = AboutWindow();
+        auto *about = AboutWindow::Instance();
         about->ShowModal();
         QVERIFY(QTest::qWaitForWindowActive(about));
-        QCOMPARE(QApplication::focusWidget(), about->btnOK());
-        QTest::keyClick(about->btnOK(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(about, "btnOK"));
+        QTest::keyClick(Find<QPushButton>(about, "btnOK"), Qt::Key_Return);
         QVERIFY(about->isVisible());
 
         const QList<QPair<QWidget *, QString>> links{
-            {about->stEmail(), QStringLiteral("mailto:support@larkspan.com")},
-            {about->stURL(), QStringLiteral("https://www.larkspan.com")}};
+            {Find<LinkLabel>(about, "stEmail"), QStringLiteral("mailto:support@larkspan.com")},
+            {Find<LinkLabel>(about, "stURL"), QStringLiteral("https://www.larkspan.com")}};
         for (const auto &[link, address] : links) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), link);
@@ -410,19 +426,19 @@ private Q_SLOTS:
             QCOMPARE(m_recorder.opened, QStringList{address});
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), about->btnOK());
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(about, "btnOK"));
         QVERIFY(about->isVisible());
     }
 
     void aboutLinkAddresses()
     {
         // The mail link reads the label as it stands; the web link always opens the web site.
-        auto *about = AboutWindow();
+        auto *about = AboutWindow::Instance();
         about->ShowModal();
-        about->stEmail()->setText(QStringLiteral("help@example.org"));
-        about->stURL()->setText(QStringLiteral("elsewhere.example"));
-        QTest::mousePress(about->stEmail(), Qt::LeftButton);
-        QTest::mousePress(about->stURL(), Qt::LeftButton);
+        Find<LinkLabel>(about, "stEmail")->setText(QStringLiteral("help@example.org"));
+        Find<LinkLabel>(about, "stURL")->setText(QStringLiteral("elsewhere.example"));
+        QTest::mousePress(Find<LinkLabel>(about, "stEmail"), Qt::LeftButton);
+        QTest::mousePress(Find<LinkLabel>(about, "stURL"), Qt::LeftButton);
         QCOMPARE(m_recorder.opened, QStringList({QStringLiteral("mailto:help@example.org"),
                                                  QStringLiteral("https://www.larkspan.com")}));
     }
@@ -443,14 +459,15 @@ private Q_SLOTS:
         QFETCH(bool, darkNow);
         PaletteScope scope;
         QApplication::setPalette(DesktopPalette(darkAtOpen));
-        auto *about = AboutWindow();
+        auto *about = AboutWindow::Instance();
         about->ShowModal();
         QApplication::setPalette(DesktopPalette(darkNow));
         // The desktop's palette change reaches the windows through the event loop.
         QCoreApplication::sendPostedEvents();
 
         const QColor blue(0x00, 0x00, 0xFF);
-        for (const LinkLabel *link : {about->stEmail(), about->stURL()}) {
+        for (const LinkLabel *link :
+             {Find<LinkLabel>(about, "stEmail"), Find<LinkLabel>(about, "stURL")}) {
             const QColor colour = link->palette().color(QPalette::WindowText);
             if (darkNow) {
                 QVERIFY(colour.lightness() > blue.lightness() + 40);
@@ -460,7 +477,7 @@ private Q_SLOTS:
             }
         }
         // The other texts keep the desktop's own text colour.
-        QCOMPARE(about->stCopyright()->palette().color(QPalette::WindowText),
+        QCOMPARE(Find<QLabel>(about, "stCopyright")->palette().color(QPalette::WindowText),
                  DesktopPalette(darkNow).color(QPalette::WindowText));
     }
 
@@ -470,24 +487,23 @@ private Q_SLOTS:
         QFont large = saved;
         large.setPointSizeF(saved.pointSizeF() * 1.5);
         QApplication::setFont(large);
-        auto *about = AboutWindow();
+        auto *about = AboutWindow::Instance();
         QApplication::setFont(saved);
         // The fixture must really be too wide for the drawn layout, or it proves nothing.
-        QVERIFY(
-            QFontMetricsF(about->stCopyright()->font()).horizontalAdvance(ProductInfo::kCopyright)
-            > 316);
+        QVERIFY(QFontMetricsF(Find<QLabel>(about, "stCopyright")->font())
+                    .horizontalAdvance(ProductInfo::kCopyright)
+                > 316);
         for (const QLabel *label : std::initializer_list<const QLabel *>{
-                 about->stProgramName(), about->stVersion(), about->stCopyright(), about->stEmail(),
-                 about->stURL()})
+                 Find<QLabel>(about, "stProgramName"), Find<QLabel>(about, "stVersion"),
+                 Find<QLabel>(about, "stCopyright"), Find<LinkLabel>(about, "stEmail"),
+                 Find<LinkLabel>(about, "stURL")})
             QCOMPARE(ClippedText(label), QString());
     }
 };
 
 int main(int argc, char **argv)
 {
-    class App app(argc, argv);
-    app.MajorVersion = 1;
-    app.MinorVersion = 1;
+    App app(argc, argv);
     TestDialogs test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -9,6 +9,7 @@
 
 #include "calc/MainWindow.h"
 #include "dialogs/NotifyWindow.h"
+#include "menus/MenuBar1.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,20 +30,21 @@ private Q_SLOTS:
     {
         // An entry whose working folder is missing: the desktop cannot start it (GLib's "chdir"
         // spawn error, code 2).
-        QCOMPARE(MainWindow()->miLaunch()->isEnabled(), true);
-        MainWindow()->miLaunch()->trigger();
-        auto *message = NotifyWindow();
+        MainWindow::Instance();
+        QCOMPARE(MenuBar1::Instance()->miLaunch->isEnabled(), true);
+        MenuBar1::Instance()->miLaunch->trigger();
+        auto *message = NotifyWindow::Instance();
         QVERIFY(message->isVisible());
         QCOMPARE(message->windowTitle(), QStringLiteral("Quorril"));
-        QCOMPARE(message->stMsg()->text(),
+        QCOMPARE(Find<QLabel>(message, "stMsg")->text(),
                  QStringLiteral("Unable to launch Calculator application (error 2)"));
-        message->btnOk()->click();
+        Find<QPushButton>(message, "btnOk")->click();
         FlushDeletes();
 
         // Each command tries again and reports again, in a fresh window.
-        MainWindow()->miLaunch()->trigger();
-        QVERIFY(NotifyWindow() != message);
-        QCOMPARE(NotifyWindow()->stMsg()->text(),
+        MenuBar1::Instance()->miLaunch->trigger();
+        QVERIFY(NotifyWindow::Instance() != message);
+        QCOMPARE(Find<QLabel>(NotifyWindow::Instance(), "stMsg")->text(),
                  QStringLiteral("Unable to launch Calculator application (error 2)"));
     }
 };

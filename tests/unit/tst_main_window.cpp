@@ -11,7 +11,7 @@
 #include "calc/ResultLabel.h"
 #include "common/WindowEvents.h"
 #include "menus/MenuBar1.h"
-#include "menus/MenuItemNames.h"
+#include "prefs/FirstRun.h"
 #include "prefs/SupPrefs.h"
 
 #include <QAction>
@@ -30,20 +30,20 @@ class TestMainWindow : public QObject
     std::optional<TempConfigFolder> m_config;
 
     // A window restored from an empty preferences file: both fields empty, nothing calculated.
-    class MainWindow *OpenBlankWindow()
+    MainWindow *OpenBlankWindow()
     {
         SupPrefs::PutPref(QStringLiteral("What"), QString());
         SupPrefs::PutPref(QStringLiteral("Value"), QString());
-        auto *window = MainWindow();
+        auto *window = MainWindow::Instance();
         window->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
         return window;
     }
 
-    static void Fill(class MainWindow *window, const QString &percent, const QString &value)
+    static void Fill(MainWindow *window, const QString &percent, const QString &value)
     {
-        window->edPercent()->setText(percent);
-        window->edValue()->setText(value);
+        Find<QLineEdit>(window, "edPercent")->setText(percent);
+        Find<QLineEdit>(window, "edValue")->setText(value);
     }
 
     static void PressOn(QWidget *widget)
@@ -93,24 +93,25 @@ private Q_SLOTS:
     void freshWindowState()
     {
         // An earlier window left Calculate and Clear enabled in the shared menu.
-        MenuBar1()->Item(MenuItemNames::miCalculate)->setEnabled(true);
-        MenuBar1()->Item(MenuItemNames::miClear)->setEnabled(true);
+        MenuBar1::Instance()->miCalculate->setEnabled(true);
+        MenuBar1::Instance()->miClear->setEnabled(true);
         auto *window = OpenBlankWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Quorril"));
         QCOMPARE(window->centralWidget()->size(), QSize(373, 149));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(window->stAmount()->text().isEmpty());
-        QVERIFY(window->stPlus()->text().isEmpty());
-        QVERIFY(window->stMinus()->text().isEmpty());
-        QVERIFY(window->stClick()->isHidden());
+        QVERIFY(Find<ResultLabel>(window, "stAmount")->text().isEmpty());
+        QVERIFY(Find<ResultLabel>(window, "stPlus")->text().isEmpty());
+        QVERIFY(Find<ResultLabel>(window, "stMinus")->text().isEmpty());
+        QVERIFY(Find<QLabel>(window, "stClick")->isHidden());
         // Both inputs restored empty: nothing to calculate or clear, in the buttons and the menu.
-        QVERIFY(!window->btnCalc()->isEnabled());
-        QVERIFY(!window->btnClear()->isEnabled());
-        QVERIFY(!window->miCalculate()->isEnabled());
-        QVERIFY(!window->miClear()->isEnabled());
-        QVERIFY(!window->btnCalc()->isDefault() && !window->btnCalc()->autoDefault());
+        QVERIFY(!Find<QPushButton>(window, "btnCalc")->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "btnClear")->isEnabled());
+        QVERIFY(!MenuBar1::Instance()->miCalculate->isEnabled());
+        QVERIFY(!MenuBar1::Instance()->miClear->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "btnCalc")->isDefault()
+                && !Find<QPushButton>(window, "btnCalc")->autoDefault());
     }
 
     void buttonsFollowTheFields_data() { AddButtonRuleRows(); }
@@ -124,44 +125,44 @@ private Q_SLOTS:
         // Pass through another state first so both fields really change.
         Fill(window, QStringLiteral("1"), QStringLiteral("1"));
         Fill(window, percent, value);
-        QCOMPARE(window->btnCalc()->isEnabled(), calculate);
-        QCOMPARE(window->btnClear()->isEnabled(), clear);
-        QCOMPARE(window->miCalculate()->isEnabled(), calculate);
-        QCOMPARE(window->miClear()->isEnabled(), clear);
+        QCOMPARE(Find<QPushButton>(window, "btnCalc")->isEnabled(), calculate);
+        QCOMPARE(Find<QPushButton>(window, "btnClear")->isEnabled(), clear);
+        QCOMPARE(MenuBar1::Instance()->miCalculate->isEnabled(), calculate);
+        QCOMPARE(MenuBar1::Instance()->miClear->isEnabled(), clear);
     }
 
     void calculateShowsTheThreeResults()
     {
         auto *window = OpenBlankWindow();
         Fill(window, QStringLiteral("10"), QStringLiteral("12345.6"));
-        QTest::mouseClick(window->btnCalc(), Qt::LeftButton);
-        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 1,234.56"));
-        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 13580.16"));
-        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 11111.04"));
-        QVERIFY(window->stClick()->isVisible());
+        QTest::mouseClick(Find<QPushButton>(window, "btnCalc"), Qt::LeftButton);
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), QStringLiteral("= 1,234.56"));
+        QCOMPARE(Find<ResultLabel>(window, "stPlus")->text(), QStringLiteral("+ 13580.16"));
+        QCOMPARE(Find<ResultLabel>(window, "stMinus")->text(), QStringLiteral("- 11111.04"));
+        QVERIFY(Find<QLabel>(window, "stClick")->isVisible());
 
         // Editing afterwards leaves the results and the hint as they were.
-        QTest::keyClicks(window->edValue(), QStringLiteral("9"));
-        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 1,234.56"));
-        QVERIFY(window->stClick()->isVisible());
+        QTest::keyClicks(Find<QLineEdit>(window, "edValue"), QStringLiteral("9"));
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), QStringLiteral("= 1,234.56"));
+        QVERIFY(Find<QLabel>(window, "stClick")->isVisible());
     }
 
     void returnMovesOnThenCalculates()
     {
         auto *window = OpenBlankWindow();
-        window->edPercent()->setFocus();
-        QTest::keyClicks(window->edPercent(), QStringLiteral("15"));
-        QTest::keyClick(window->edPercent(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), window->edValue());
-        QVERIFY2(window->stAmount()->text().isEmpty(),
+        Find<QLineEdit>(window, "edPercent")->setFocus();
+        QTest::keyClicks(Find<QLineEdit>(window, "edPercent"), QStringLiteral("15"));
+        QTest::keyClick(Find<QLineEdit>(window, "edPercent"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(window, "edValue"));
+        QVERIFY2(Find<ResultLabel>(window, "stAmount")->text().isEmpty(),
                  "Return in the percent field calculates nothing");
 
-        QTest::keyClicks(window->edValue(), QStringLiteral("200"));
-        QTest::keyClick(window->edValue(), Qt::Key_Return);
-        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 30.00"));
-        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 230.00"));
-        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 170.00"));
-        QCOMPARE(window->edPercent()->text(), QStringLiteral("15"));
+        QTest::keyClicks(Find<QLineEdit>(window, "edValue"), QStringLiteral("200"));
+        QTest::keyClick(Find<QLineEdit>(window, "edValue"), Qt::Key_Return);
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), QStringLiteral("= 30.00"));
+        QCOMPARE(Find<ResultLabel>(window, "stPlus")->text(), QStringLiteral("+ 230.00"));
+        QCOMPARE(Find<ResultLabel>(window, "stMinus")->text(), QStringLiteral("- 170.00"));
+        QCOMPARE(Find<QLineEdit>(window, "edPercent")->text(), QStringLiteral("15"));
     }
 
     void enterInTheValueFieldCalculatesEvenWhenCalculateIsDisabled_data()
@@ -175,22 +176,22 @@ private Q_SLOTS:
         QFETCH(int, key);
         auto *window = OpenBlankWindow();
         Fill(window, QString(), QStringLiteral("119.99"));
-        QVERIFY(!window->btnCalc()->isEnabled());
-        QTest::keyClick(window->edValue(), Qt::Key(key),
+        QVERIFY(!Find<QPushButton>(window, "btnCalc")->isEnabled());
+        QTest::keyClick(Find<QLineEdit>(window, "edValue"), Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 0.00"));
-        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 119.99"));
-        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 119.99"));
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), QStringLiteral("= 0.00"));
+        QCOMPARE(Find<ResultLabel>(window, "stPlus")->text(), QStringLiteral("+ 119.99"));
+        QCOMPARE(Find<ResultLabel>(window, "stMinus")->text(), QStringLiteral("- 119.99"));
     }
 
     void tabMovesFromPercentToValueWithoutTyping()
     {
         auto *window = OpenBlankWindow();
-        window->edPercent()->setFocus();
-        QTest::keyClick(window->edPercent(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->edValue());
-        QVERIFY(window->edPercent()->text().isEmpty());
-        QVERIFY(window->edValue()->text().isEmpty());
+        Find<QLineEdit>(window, "edPercent")->setFocus();
+        QTest::keyClick(Find<QLineEdit>(window, "edPercent"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(window, "edValue"));
+        QVERIFY(Find<QLineEdit>(window, "edPercent")->text().isEmpty());
+        QVERIFY(Find<QLineEdit>(window, "edValue")->text().isEmpty());
     }
 
     // The keyboard's whole round: fields, then buttons; the results and labels never take the
@@ -199,10 +200,11 @@ private Q_SLOTS:
     {
         auto *window = OpenBlankWindow();
         Fill(window, QStringLiteral("15"), QStringLiteral("200"));
-        window->Calc();
-        const QList<QWidget *> order{window->edPercent(), window->edValue(), window->btnCalc(),
-                                     window->btnClear()};
-        window->edPercent()->setFocus(Qt::TabFocusReason);
+        Calculate(window);
+        const QList<QWidget *> order{
+            Find<QLineEdit>(window, "edPercent"), Find<QLineEdit>(window, "edValue"),
+            Find<QPushButton>(window, "btnCalc"), Find<QPushButton>(window, "btnClear")};
+        Find<QLineEdit>(window, "edPercent")->setFocus(Qt::TabFocusReason);
         for (qsizetype step = 1; step <= order.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), order.at(step % order.size()));
@@ -234,15 +236,15 @@ private Q_SLOTS:
         QFETCH(QString, copied);
         auto *window = OpenBlankWindow();
         Fill(window, QStringLiteral("10"), QStringLiteral("12345.6"));
-        window->Calc();
+        Calculate(window);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         auto *focused = window->centralWidget()->findChild<QWidget *>(focus);
         focused->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         // The key went to the copy alone: nothing typed, the focus where it was.
-        QCOMPARE(window->edPercent()->text(), QStringLiteral("10"));
-        QCOMPARE(window->edValue()->text(), QStringLiteral("12345.6"));
+        QCOMPARE(Find<QLineEdit>(window, "edPercent")->text(), QStringLiteral("10"));
+        QCOMPARE(Find<QLineEdit>(window, "edValue")->text(), QStringLiteral("12345.6"));
         QCOMPARE(QApplication::focusWidget(), focused);
     }
 
@@ -251,7 +253,7 @@ private Q_SLOTS:
         auto *window = OpenBlankWindow();
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3})
-            QTest::keyClick(window->edPercent(), key, Qt::ControlModifier);
+            QTest::keyClick(Find<QLineEdit>(window, "edPercent"), key, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
@@ -266,37 +268,39 @@ private Q_SLOTS:
         QFETCH(bool, fromMenu);
         auto *window = OpenBlankWindow();
         Fill(window, QStringLiteral("15"), QStringLiteral("200"));
-        window->Calc();
-        window->btnCalc()->setFocus();
+        Calculate(window);
+        Find<QPushButton>(window, "btnCalc")->setFocus();
         if (fromMenu)
-            window->miClear()->trigger();
+            MenuBar1::Instance()->miClear->trigger();
         else
-            QTest::mouseClick(window->btnClear(), Qt::LeftButton);
-        QVERIFY(window->edPercent()->text().isEmpty());
-        QVERIFY(window->edValue()->text().isEmpty());
-        QVERIFY(window->stAmount()->text().isEmpty());
-        QVERIFY(window->stPlus()->text().isEmpty());
-        QVERIFY(window->stMinus()->text().isEmpty());
-        QVERIFY(window->stClick()->isHidden());
-        QVERIFY(!window->btnCalc()->isEnabled());
-        QVERIFY(!window->btnClear()->isEnabled());
-        QVERIFY(!window->miCalculate()->isEnabled());
-        QVERIFY(!window->miClear()->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), window->edPercent());
+            QTest::mouseClick(Find<QPushButton>(window, "btnClear"), Qt::LeftButton);
+        QVERIFY(Find<QLineEdit>(window, "edPercent")->text().isEmpty());
+        QVERIFY(Find<QLineEdit>(window, "edValue")->text().isEmpty());
+        QVERIFY(Find<ResultLabel>(window, "stAmount")->text().isEmpty());
+        QVERIFY(Find<ResultLabel>(window, "stPlus")->text().isEmpty());
+        QVERIFY(Find<ResultLabel>(window, "stMinus")->text().isEmpty());
+        QVERIFY(Find<QLabel>(window, "stClick")->isHidden());
+        QVERIFY(!Find<QPushButton>(window, "btnCalc")->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "btnClear")->isEnabled());
+        QVERIFY(!MenuBar1::Instance()->miCalculate->isEnabled());
+        QVERIFY(!MenuBar1::Instance()->miClear->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(window, "edPercent"));
     }
 
     void menuCalculateMatchesTheButton()
     {
         auto *window = OpenBlankWindow();
         Fill(window, QStringLiteral("21"), QStringLiteral("-19.99"));
-        window->miCalculate()->trigger();
-        const QStringList fromMenu{window->stAmount()->text(), window->stPlus()->text(),
-                                   window->stMinus()->text()};
-        window->ClearFields();
+        MenuBar1::Instance()->miCalculate->trigger();
+        const QStringList fromMenu{Find<ResultLabel>(window, "stAmount")->text(),
+                                   Find<ResultLabel>(window, "stPlus")->text(),
+                                   Find<ResultLabel>(window, "stMinus")->text()};
+        QTest::mouseClick(Find<QPushButton>(window, "btnClear"), Qt::LeftButton);
         Fill(window, QStringLiteral("21"), QStringLiteral("-19.99"));
-        QTest::mouseClick(window->btnCalc(), Qt::LeftButton);
-        QCOMPARE(fromMenu, (QStringList{window->stAmount()->text(), window->stPlus()->text(),
-                                        window->stMinus()->text()}));
+        QTest::mouseClick(Find<QPushButton>(window, "btnCalc"), Qt::LeftButton);
+        QCOMPARE(fromMenu, (QStringList{Find<ResultLabel>(window, "stAmount")->text(),
+                                        Find<ResultLabel>(window, "stPlus")->text(),
+                                        Find<ResultLabel>(window, "stMinus")->text()}));
         QCOMPARE(fromMenu.first(), QStringLiteral("= -4.20"));
     }
 
@@ -328,7 +332,7 @@ private Q_SLOTS:
         QFETCH(QString, copied);
         auto *window = OpenBlankWindow();
         Fill(window, percent, value);
-        window->Calc();
+        Calculate(window);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         auto *result = window->findChild<QLabel *>(label);
         // The copy happens on the press itself.
@@ -342,13 +346,13 @@ private Q_SLOTS:
     void longPasteIsCalculatedWhole()
     {
         auto *window = OpenBlankWindow();
-        window->edPercent()->setText(QStringLiteral("100"));
+        Find<QLineEdit>(window, "edPercent")->setText(QStringLiteral("100"));
         QGuiApplication::clipboard()->setText(QString(40000, u'0') + QStringLiteral("12.5"));
-        window->edValue()->setFocus();
-        window->edValue()->paste();
-        QCOMPARE(window->edValue()->text().size(), 40004);
-        window->Calc();
-        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 12.50"));
+        Find<QLineEdit>(window, "edValue")->setFocus();
+        Find<QLineEdit>(window, "edValue")->paste();
+        QCOMPARE(Find<QLineEdit>(window, "edValue")->text().size(), 40004);
+        Calculate(window);
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), QStringLiteral("= 12.50"));
     }
 
     // Every press copies: with any button, and the second press of a double click, which Qt
@@ -368,14 +372,15 @@ private Q_SLOTS:
         QFETCH(int, button);
         auto *window = OpenBlankWindow();
         Fill(window, QStringLiteral("15"), QStringLiteral("200"));
-        window->Calc();
-        PressOn(window->stPlus());
+        Calculate(window);
+        PressOn(Find<ResultLabel>(window, "stPlus"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("230.00"));
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted elsewhere"));
-        const QPointF at = window->stPlus()->rect().center();
-        QMouseEvent press(QEvent::Type(eventType), at, window->stPlus()->mapToGlobal(at),
+        const QPointF at = Find<ResultLabel>(window, "stPlus")->rect().center();
+        QMouseEvent press(QEvent::Type(eventType), at,
+                          Find<ResultLabel>(window, "stPlus")->mapToGlobal(at),
                           Qt::MouseButton(button), Qt::MouseButton(button), Qt::NoModifier);
-        QApplication::sendEvent(window->stPlus(), &press);
+        QApplication::sendEvent(Find<ResultLabel>(window, "stPlus"), &press);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("230.00"));
     }
 
@@ -384,19 +389,19 @@ private Q_SLOTS:
         auto *window = OpenBlankWindow();
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         // Empty results before any calculation.
-        for (QWidget *result :
-             {static_cast<QWidget *>(window->stAmount()), static_cast<QWidget *>(window->stPlus()),
-              static_cast<QWidget *>(window->stMinus())})
+        for (QWidget *result : {static_cast<QWidget *>(Find<ResultLabel>(window, "stAmount")),
+                                static_cast<QWidget *>(Find<ResultLabel>(window, "stPlus")),
+                                static_cast<QWidget *>(Find<ResultLabel>(window, "stMinus"))})
             PressOn(result);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
         Fill(window, QStringLiteral("15"), QStringLiteral("200"));
-        window->Calc();
-        for (QWidget *other : {static_cast<QWidget *>(window->stClick()),
-                               static_cast<QWidget *>(window->StaticText1()),
-                               static_cast<QWidget *>(window->StaticText2()),
-                               static_cast<QWidget *>(window->edPercent()),
-                               static_cast<QWidget *>(window->edValue())})
+        Calculate(window);
+        for (QWidget *other : {static_cast<QWidget *>(Find<QLabel>(window, "stClick")),
+                               static_cast<QWidget *>(Find<QLabel>(window, "StaticText1")),
+                               static_cast<QWidget *>(Find<QLabel>(window, "StaticText2")),
+                               static_cast<QWidget *>(Find<QLineEdit>(window, "edPercent")),
+                               static_cast<QWidget *>(Find<QLineEdit>(window, "edValue"))})
             PressOn(other);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     }
@@ -404,14 +409,14 @@ private Q_SLOTS:
     void oneWindowAtATimeAndNeverReused()
     {
         auto *first = OpenBlankWindow();
-        QCOMPARE(MainWindow(), first);
+        QCOMPARE(MainWindow::Instance(), first);
         QPointer<QWidget> closed = first;
         first->close();
-        auto *second = MainWindow();
+        auto *second = MainWindow::Instance();
         QVERIFY(second != closed.data());
         FlushDeletes();
         QVERIFY2(closed.isNull(), "a closed window is released");
-        QCOMPARE(MainWindow(), second);
+        QCOMPARE(MainWindow::Instance(), second);
         QCOMPARE(second->windowTitle(), QStringLiteral("Quorril"));
     }
 
@@ -425,22 +430,26 @@ private Q_SLOTS:
         const auto ink = [](QWidget *widget) {
             return widget->palette().color(QPalette::WindowText);
         };
-        QCOMPARE(ink(window->stAmount()), QColor(0x00, 0x40, 0x80));
-        QCOMPARE(ink(window->stClick()), QColor(0x00, 0x80, 0x00));
+        QCOMPARE(ink(Find<ResultLabel>(window, "stAmount")), QColor(0x00, 0x40, 0x80));
+        QCOMPARE(ink(Find<QLabel>(window, "stClick")), QColor(0x00, 0x80, 0x00));
 
         QApplication::setPalette(DesktopPalette(true));
         QCoreApplication::sendPostedEvents();
-        for (QWidget *result : {window->stAmount(), window->stPlus(), window->stMinus()}) {
+        for (QWidget *result :
+             {Find<ResultLabel>(window, "stAmount"), Find<ResultLabel>(window, "stPlus"),
+              Find<ResultLabel>(window, "stMinus")}) {
             QVERIFY(ink(result).lightness()
                     > DesktopPalette(true).color(QPalette::Window).lightness() + 80);
             QVERIFY(ink(result).blue() > ink(result).red());
         }
-        QVERIFY(ink(window->stClick()).green() > ink(window->stClick()).red());
-        QVERIFY(ink(window->stClick()).lightness() > QColor(0x00, 0x80, 0x00).lightness());
+        QVERIFY(ink(Find<QLabel>(window, "stClick")).green()
+                > ink(Find<QLabel>(window, "stClick")).red());
+        QVERIFY(ink(Find<QLabel>(window, "stClick")).lightness()
+                > QColor(0x00, 0x80, 0x00).lightness());
 
         QApplication::setPalette(DesktopPalette(false));
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(ink(window->stPlus()), QColor(0x00, 0x40, 0x80));
+        QCOMPARE(ink(Find<ResultLabel>(window, "stPlus")), QColor(0x00, 0x40, 0x80));
     }
 
     // Start-up keeps what the first frame does not need (the window icon) until after it.
@@ -459,91 +468,58 @@ private Q_SLOTS:
         QCOMPARE(runs, 1);
     }
 
-    void reopenRequest_data()
-    {
-        QTest::addColumn<QString>("eventClass");
-        QTest::addColumn<QString>("eventID");
-        QTest::addColumn<bool>("handled");
-        // clang-format off
-        QTest::newRow("reopen") << "aevt" << "rapp" << true;
-        QTest::newRow("open application") << "aevt" << "oapp" << false;
-        QTest::newRow("other class") << "misc" << "rapp" << false;
-        QTest::newRow("empty") << "" << "" << false;
-        // clang-format on
-    }
+    // Starting Quorril again: the open window comes back where it stands, as it is; a closed
+    // one is made anew, restored from what the closed one saved.
     void reopenRequest()
     {
-        QFETCH(QString, eventClass);
-        QFETCH(QString, eventID);
-        QFETCH(bool, handled);
-
-        // With the window open: the same window, not restored again.
         auto *open = OpenBlankWindow();
-        open->edPercent()->setText(QStringLiteral("typed"));
+        Find<QLineEdit>(open, "edPercent")->setText(QStringLiteral("typed"));
         open->showMinimized();
-        QCOMPARE(App()->Event_HandleAppleEvent(nullptr, eventClass, eventID), handled);
-        QCOMPARE(MainWindow(), open);
-        QCOMPARE(open->edPercent()->text(), QStringLiteral("typed"));
-        QCOMPARE(open->isMinimized(), !handled);
+        App::Instance()->Reopen(QString());
+        QCOMPARE(MainWindow::Instance(), open);
+        QCOMPARE(Find<QLineEdit>(open, "edPercent")->text(), QStringLiteral("typed"));
+        QVERIFY(!open->isMinimized());
 
-        // With the window closed: only the reopen request makes a new one, restored from what
-        // the closed one saved.
         open->close();
         FlushDeletes();
-        const int windowsBefore = QApplication::topLevelWidgets().size();
-        QCOMPARE(App()->Event_HandleAppleEvent(nullptr, eventClass, eventID), handled);
-        const auto windows = QApplication::topLevelWidgets();
-        const auto isCalculator = [](QWidget *w) {
-            return qobject_cast<class MainWindow *>(w);
-        };
-        const bool reopened = std::any_of(windows.begin(), windows.end(), isCalculator);
-        QCOMPARE(reopened, handled);
-        if (handled) {
-            QCOMPARE(MainWindow()->edPercent()->text(), QStringLiteral("typed"));
-            QVERIFY(MainWindow()->isVisible());
-        } else {
-            QCOMPARE(windows.size(), windowsBefore);
-        }
+        QCOMPARE(MainWindow::OpenInstance(), nullptr);
+        App::Instance()->Reopen(QString());
+        auto *reopened = MainWindow::OpenInstance();
+        QVERIFY(reopened != nullptr);
+        QVERIFY(reopened->isVisible());
+        QCOMPARE(Find<QLineEdit>(reopened, "edPercent")->text(), QStringLiteral("typed"));
     }
 
-    void versionData()
+    void applicationFacts()
     {
-        QCOMPARE(App()->MajorVersion, 1);
-        QCOMPARE(App()->MinorVersion, 1);
-        QCOMPARE(App()->BugVersion, 0);
-        QCOMPARE(App()->StageCode, 3);
-        QCOMPARE(App()->NonReleaseVersion, 0);
-        QVERIFY(App()->LongVersion.isEmpty() && App()->ShortVersion.isEmpty()
-                && App()->PackageInfo.isEmpty());
-        QVERIFY(App()->IsEventImplemented(QStringLiteral("Open")));
-        QVERIFY(App()->IsEventImplemented(QStringLiteral("HandleAppleEvent")));
-        QVERIFY(!App()->IsEventImplemented(QStringLiteral("OpenDocument")));
-        QVERIFY(!App()->quitOnLastWindowClosed());
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1.0"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.larkspan.Quorril"));
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     }
 
     void firstRunDefaultsReachTheFirstWindow()
     {
         QVERIFY(SupPrefs::PrefFileName().isEmpty());
-        App()->Event_Open();
-        auto *window = MainWindow();
-        QCOMPARE(window->edPercent()->text(), QStringLiteral("17.5"));
-        QCOMPARE(window->edValue()->text(), QStringLiteral("119.99"));
-        QCOMPARE(window->stAmount()->text(), QStringLiteral("= 21.00"));
-        QCOMPARE(window->stPlus()->text(), QStringLiteral("+ 140.99"));
-        QCOMPARE(window->stMinus()->text(), QStringLiteral("- 98.99"));
-        QVERIFY(window->stClick()->isVisible());
-        QVERIFY(!window->FirstTimeShow);
+        StoreFirstRunDefaults();
+        auto *window = MainWindow::Instance();
+        QCOMPARE(Find<QLineEdit>(window, "edPercent")->text(), QStringLiteral("17.5"));
+        QCOMPARE(Find<QLineEdit>(window, "edValue")->text(), QStringLiteral("119.99"));
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), QStringLiteral("= 21.00"));
+        QCOMPARE(Find<ResultLabel>(window, "stPlus")->text(), QStringLiteral("+ 140.99"));
+        QCOMPARE(Find<ResultLabel>(window, "stMinus")->text(), QStringLiteral("- 98.99"));
+        QVERIFY(Find<QLabel>(window, "stClick")->isVisible());
     }
 
     void anExistingFileIsNeverResetToTheDefaults()
     {
         SupPrefs::PutPref(QStringLiteral("Value"), QStringLiteral("50"));
-        App()->Event_Open();
+        StoreFirstRunDefaults();
         QCOMPARE(SupPrefs::GetPref(QStringLiteral("What")), QString());
         QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QString());
-        auto *window = MainWindow();
-        QVERIFY(window->edPercent()->text().isEmpty());
-        QVERIFY2(window->stAmount()->text().isEmpty(), "nothing is calculated with one input");
+        auto *window = MainWindow::Instance();
+        QVERIFY(Find<QLineEdit>(window, "edPercent")->text().isEmpty());
+        QVERIFY2(Find<ResultLabel>(window, "stAmount")->text().isEmpty(),
+                 "nothing is calculated with one input");
     }
 };
 

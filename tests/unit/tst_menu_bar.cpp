@@ -10,7 +10,6 @@
 #include "dialogs/AboutWindow.h"
 #include "dialogs/NotifyWindow.h"
 #include "menus/MenuBar1.h"
-#include "menus/MenuItemNames.h"
 #include "prefs/SupPrefs.h"
 
 #include <QAction>
@@ -40,9 +39,9 @@ class TestMenuBar : public QObject
     TempConfigFolder m_config;
     UrlRecorder m_urls;
 
-    class MainWindow *Window()
+    MainWindow *Window()
     {
-        auto *window = MainWindow();
+        auto *window = MainWindow::Instance();
         window->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
         return window;
@@ -93,20 +92,22 @@ private Q_SLOTS:
 
     void specialItemsCarryTheirRoles()
     {
-        auto *window = Window();
-        QCOMPARE(window->FileAbout()->menuRole(), QAction::AboutRole);
-        QCOMPARE(window->FileQuit()->menuRole(), QAction::QuitRole);
-        QCOMPARE(window->miCalculate()->menuRole(), QAction::NoRole);
+        QCOMPARE(MenuBar1::Instance()->FileAbout->menuRole(), QAction::AboutRole);
+        QCOMPARE(MenuBar1::Instance()->FileQuit->menuRole(), QAction::QuitRole);
+        QCOMPARE(MenuBar1::Instance()->miCalculate->menuRole(), QAction::NoRole);
     }
 
     void everyWindowSharesTheSameItems()
     {
         auto *first = Window();
-        QAction *calculate = first->miCalculate();
-        QCOMPARE(calculate, MenuBar1()->Item(MenuItemNames::miCalculate));
+        QAction *calculate = MenuBar1::Instance()->miCalculate;
+        const auto shows = [calculate](MainWindow *window) {
+            return window->menuBar()->actions().constFirst()->menu()->actions().contains(calculate);
+        };
+        QVERIFY(shows(first));
         first->close();
         FlushDeletes();
-        QCOMPARE(Window()->miCalculate(), calculate);
+        QVERIFY(shows(Window()));
     }
 
     void fileMenuOpensWithCalculateAndClearCurrent_data() { AddButtonRuleRows(); }
@@ -120,30 +121,32 @@ private Q_SLOTS:
         {
             // Change the fields without their change handlers, so only the menu's opening can
             // bring the items up to date.
-            const QSignalBlocker percentBlocker(window->edPercent());
-            const QSignalBlocker valueBlocker(window->edValue());
-            window->edPercent()->setText(percent);
-            window->edValue()->setText(value);
+            const QSignalBlocker percentBlocker(Find<QLineEdit>(window, "edPercent"));
+            const QSignalBlocker valueBlocker(Find<QLineEdit>(window, "edValue"));
+            Find<QLineEdit>(window, "edPercent")->setText(percent);
+            Find<QLineEdit>(window, "edValue")->setText(value);
         }
-        window->miCalculate()->setEnabled(!calculate);
-        window->miClear()->setEnabled(!clear);
-        Q_EMIT window->FileMenu()->menu()->aboutToShow();
-        QCOMPARE(window->miCalculate()->isEnabled(), calculate);
-        QCOMPARE(window->miClear()->isEnabled(), clear);
-        QVERIFY2(window->miLaunch()->isEnabled(), "Launch is never disabled");
+        MenuBar1::Instance()->miCalculate->setEnabled(!calculate);
+        MenuBar1::Instance()->miClear->setEnabled(!clear);
+        Q_EMIT MenuBar1::Instance()->FileMenu->aboutToShow();
+        QCOMPARE(MenuBar1::Instance()->miCalculate->isEnabled(), calculate);
+        QCOMPARE(MenuBar1::Instance()->miClear->isEnabled(), clear);
+        QVERIFY2(MenuBar1::Instance()->miLaunch->isEnabled(), "Launch is never disabled");
     }
 
     void userManualOpensInTheBrowser()
     {
-        Window()->miManual()->trigger();
+        Window();
+        MenuBar1::Instance()->miManual->trigger();
         QCOMPARE(m_urls.opened,
                  QStringList{QStringLiteral("https://www.larkspan.com/quorril/index.html")});
     }
 
     void aboutOpensTheAboutWindow()
     {
-        Window()->FileAbout()->trigger();
-        auto *about = AboutWindow();
+        Window();
+        MenuBar1::Instance()->FileAbout->trigger();
+        auto *about = AboutWindow::Instance();
         QVERIFY(about->isVisible());
         QVERIFY(about->isModal());
     }
@@ -151,47 +154,50 @@ private Q_SLOTS:
     void launchWithoutACalculatorTellsWhereItLooked()
     {
         // The test sandbox has no desktop entries at all.
-        Window()->miLaunch()->trigger();
-        auto *message = NotifyWindow();
+        Window();
+        MenuBar1::Instance()->miLaunch->trigger();
+        auto *message = NotifyWindow::Instance();
         QVERIFY(message->isVisible());
-        QVERIFY(message->stMsg()->text().startsWith(
-            QStringLiteral("The application Calculator.app does not exist in the folder /")));
-        message->btnOk()->click();
+        QVERIFY(Find<QLabel>(message, "stMsg")
+                    ->text()
+                    .startsWith(QStringLiteral(
+                        "The application Calculator.app does not exist in the folder /")));
+        Find<QPushButton>(message, "btnOk")->click();
     }
 
     void editItemsActOnTheFocusedField()
     {
         auto *window = Window();
-        window->edValue()->setText(QStringLiteral("119.99"));
-        window->edValue()->setFocus();
-        QCOMPARE(QApplication::focusWidget(), window->edValue());
-        Q_EMIT window->EditMenu()->menu()->aboutToShow();
-        QVERIFY(window->EditSelectAll()->isEnabled());
-        QVERIFY(!window->EditCut()->isEnabled());
+        Find<QLineEdit>(window, "edValue")->setText(QStringLiteral("119.99"));
+        Find<QLineEdit>(window, "edValue")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(window, "edValue"));
+        Q_EMIT MenuBar1::Instance()->EditMenu->aboutToShow();
+        QVERIFY(MenuBar1::Instance()->EditSelectAll->isEnabled());
+        QVERIFY(!MenuBar1::Instance()->EditCut->isEnabled());
 
-        window->EditSelectAll()->trigger();
-        Q_EMIT window->EditMenu()->menu()->aboutToShow();
-        QVERIFY(window->EditCut()->isEnabled());
-        window->EditCut()->trigger();
-        QVERIFY(window->edValue()->text().isEmpty());
+        MenuBar1::Instance()->EditSelectAll->trigger();
+        Q_EMIT MenuBar1::Instance()->EditMenu->aboutToShow();
+        QVERIFY(MenuBar1::Instance()->EditCut->isEnabled());
+        MenuBar1::Instance()->EditCut->trigger();
+        QVERIFY(Find<QLineEdit>(window, "edValue")->text().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("119.99"));
 
-        window->edPercent()->clear();
-        window->edPercent()->setFocus();
-        Q_EMIT window->EditMenu()->menu()->aboutToShow();
-        window->EditPaste()->trigger();
-        QCOMPARE(window->edPercent()->text(), QStringLiteral("119.99"));
-        Q_EMIT window->EditMenu()->menu()->aboutToShow();
-        window->EditUndo()->trigger();
-        QVERIFY(window->edPercent()->text().isEmpty());
+        Find<QLineEdit>(window, "edPercent")->clear();
+        Find<QLineEdit>(window, "edPercent")->setFocus();
+        Q_EMIT MenuBar1::Instance()->EditMenu->aboutToShow();
+        MenuBar1::Instance()->EditPaste->trigger();
+        QCOMPARE(Find<QLineEdit>(window, "edPercent")->text(), QStringLiteral("119.99"));
+        Q_EMIT MenuBar1::Instance()->EditMenu->aboutToShow();
+        MenuBar1::Instance()->EditUndo->trigger();
+        QVERIFY(Find<QLineEdit>(window, "edPercent")->text().isEmpty());
     }
 
     void quitClosesTheWindowAndEndsTheLoop()
     {
         auto *window = Window();
-        window->edPercent()->setText(QStringLiteral("42"));
+        Find<QLineEdit>(window, "edPercent")->setText(QStringLiteral("42"));
         QPointer<QWidget> watched = window;
-        QTimer::singleShot(0, window->FileQuit(), &QAction::trigger);
+        QTimer::singleShot(0, MenuBar1::Instance()->FileQuit, &QAction::trigger);
         QCOMPARE(QCoreApplication::exec(), 0);
         FlushDeletes();
         QVERIFY(watched.isNull());

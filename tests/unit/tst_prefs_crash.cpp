@@ -25,8 +25,7 @@ constexpr qint64 TimeBudgetMs = 40000;
 QString WriterFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Larkspan/")
-           + QFileInfo(QStringLiteral(PREFS_WRITER)).fileName()
+           + QStringLiteral("/Larkspan/") + QFileInfo(QStringLiteral(PREFS_WRITER)).fileName()
            + QStringLiteral(".prefs");
 }
 

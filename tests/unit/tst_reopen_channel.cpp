@@ -77,8 +77,7 @@ class TestReopenChannel : public QObject
     {
         return [this](const ReopenRequest &request) {
             m_requests.append(request);
-            return request.eventClass == QLatin1String("aevt")
-                   && request.eventID == QLatin1String("rapp");
+            return true;
         };
     }
 
@@ -103,8 +102,6 @@ private Q_SLOTS:
             QVERIFY(server.Listen());
             QCOMPARE(HandOverWhileServing("launcher-7_TIME4242"), HandOver::Answered);
             QCOMPARE(m_requests.size(), 1);
-            QCOMPARE(m_requests.first().eventClass, QStringLiteral("aevt"));
-            QCOMPARE(m_requests.first().eventID, QStringLiteral("rapp"));
             QCOMPARE(m_requests.first().activationToken, QStringLiteral("launcher-7_TIME4242"));
             // Without a token, and a token that is no single word, the event comes alone.
             QCOMPARE(HandOverWhileServing(), HandOver::Answered);
@@ -152,19 +149,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<int>("handlerCalls");
-        QTest::newRow("another event") << QByteArray("aevt oapp\n") << QByteArray("0\n") << 1;
-        QTest::newRow("one word") << QByteArray("rapp\n") << QByteArray("0\n") << 0;
-        QTest::newRow("four words") << QByteArray("aevt rapp a b\n") << QByteArray("0\n") << 0;
-        QTest::newRow("binary junk")
-            << QByteArray("\x00\xff\x01 \x02\n", 6) << QByteArray("0\n") << 1;
-        QTest::newRow("endless line") << QByteArray(100000, 'a') << QByteArray() << 0;
+        QTest::newRow("another word") << QByteArray("open\n") << QByteArray("0\n");
+        QTest::newRow("an older copy's event codes")
+            << QByteArray("aevt rapp\n") << QByteArray("0\n");
+        QTest::newRow("three words") << QByteArray("reopen a b\n") << QByteArray("0\n");
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\x01 \x02\n", 6) << QByteArray("0\n");
+        QTest::newRow("endless line") << QByteArray(100000, 'a') << QByteArray();
     }
     void otherRequestsAreDeclined()
     {
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
-        QFETCH(int, handlerCalls);
         ReopenServer server(SocketPath(), Recorder());
         QVERIFY(server.Listen());
         QLocalSocket client;
@@ -173,9 +168,7 @@ private Q_SLOTS:
         client.write(request);
         QTRY_VERIFY(client.state() == QLocalSocket::UnconnectedState || client.canReadLine());
         QCOMPARE(client.readAll(), answer);
-        QCOMPARE(m_requests.size(), handlerCalls);
-        for (const ReopenRequest &taken : std::as_const(m_requests))
-            QVERIFY2(taken.eventID != QLatin1String("rapp"), "only the reopen request is taken");
+        QVERIFY2(m_requests.isEmpty(), "only a reopen request reaches the window");
     }
 
     // Clients that connect and never send a line are let go after a second, and only a few are

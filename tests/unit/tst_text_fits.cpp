@@ -12,6 +12,7 @@
 #include "calc/ResultLabel.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/NotifyWindow.h"
+#include "menus/MenuBar1.h"
 #include "prefs/SupPrefs.h"
 
 #include <QAction>
@@ -37,29 +38,30 @@ private Q_SLOTS:
 
     void everyFixedTextShowsWhole()
     {
-        auto *window = MainWindow();
-        window->Calc(); // shows the hint
+        auto *window = MainWindow::Instance();
+        Calculate(window); // shows the hint
         QStringList clipped = ClippedTexts(window->centralWidget());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
-        QVERIFY(window->stClick()->geometry().bottom() < window->btnClear()->geometry().top());
+        QVERIFY(Find<QLabel>(window, "stClick")->geometry().bottom()
+                < Find<QPushButton>(window, "btnClear")->geometry().top());
     }
 
     void dialogTextsShowWhole()
     {
         // The message for a missing calculator, as the menu command shows it (the test's
         // applications folders hold none), and the About window over it.
-        MainWindow()->miLaunch()->trigger();
-        auto *message = NotifyWindow();
+        MenuBar1::Instance()->miLaunch->trigger();
+        auto *message = NotifyWindow::Instance();
         QVERIFY(message->isVisible());
-        QVERIFY(message->stMsg()->text().contains(u'/'));
-        auto *about = AboutWindow();
+        QVERIFY(Find<QLabel>(message, "stMsg")->text().contains(u'/'));
+        auto *about = AboutWindow::Instance();
         about->ShowModal();
         QStringList clipped = ClippedTexts(message) + ClippedTexts(about);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
         // The translated texts fit the drawn layout as it stands; the About window may only grow
         // for its untranslated copyright line.
-        QCOMPARE(about->stVersion()->geometry(), QRect(20, 46, 238, 20));
-        QCOMPARE(about->btnOK()->geometry(), QRect(138, 161, 80, 20));
+        QCOMPARE(Find<QLabel>(about, "stVersion")->geometry(), QRect(20, 46, 238, 20));
+        QCOMPARE(Find<QPushButton>(about, "btnOK")->geometry(), QRect(138, 161, 80, 20));
         QCOMPARE(about->height(), 201);
         QCOMPARE(message->size(), QSize(387, 146));
         CloseAllWindows();
@@ -80,11 +82,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, percent);
         QFETCH(QString, value);
-        auto *window = MainWindow();
-        window->edPercent()->setText(percent);
-        window->edValue()->setText(value);
-        window->Calc();
-        for (ResultLabel *result : {window->stAmount(), window->stPlus(), window->stMinus()}) {
+        auto *window = MainWindow::Instance();
+        Find<QLineEdit>(window, "edPercent")->setText(percent);
+        Find<QLineEdit>(window, "edValue")->setText(value);
+        Calculate(window);
+        for (ResultLabel *result :
+             {Find<ResultLabel>(window, "stAmount"), Find<ResultLabel>(window, "stPlus"),
+              Find<ResultLabel>(window, "stMinus")}) {
             const QFont drawn = result->FittedFont();
             QVERIFY2(QFontMetrics(drawn).horizontalAdvance(result->text())
                          <= result->contentsRect().width(),
@@ -96,9 +100,10 @@ private Q_SLOTS:
             else
                 QVERIFY(drawn.pointSizeF() >= result->font().pointSizeF() * 0.5);
         }
-        QCOMPARE(window->stAmount()->text().left(2), QStringLiteral("= "));
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text().left(2), QStringLiteral("= "));
         if (value == QLatin1String("123456789012345.5"))
-            QCOMPARE(window->stAmount()->text(), QStringLiteral("= 123,456,789,012,345.50"));
+            QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(),
+                     QStringLiteral("= 123,456,789,012,345.50"));
     }
 
     // Desktops may set their font in pixels, and such a font has no point size: the hint and a
@@ -114,13 +119,13 @@ private Q_SLOTS:
             CloseAllWindows();
             QApplication::setFont(saved);
         });
-        auto *window = MainWindow();
+        auto *window = MainWindow::Instance();
 
-        QCOMPARE(window->stClick()->font().pixelSize(), qRound(17 * 11.0 / 13.0));
-        window->edPercent()->setText(QStringLiteral("300"));
-        window->edValue()->setText(QStringLiteral("999999999.9999"));
-        window->Calc();
-        ResultLabel *amount = window->stAmount();
+        QCOMPARE(Find<QLabel>(window, "stClick")->font().pixelSize(), qRound(17 * 11.0 / 13.0));
+        Find<QLineEdit>(window, "edPercent")->setText(QStringLiteral("300"));
+        Find<QLineEdit>(window, "edValue")->setText(QStringLiteral("999999999.9999"));
+        Calculate(window);
+        ResultLabel *amount = Find<ResultLabel>(window, "stAmount");
         QVERIFY2(QFontMetrics(amount->font()).horizontalAdvance(amount->text())
                      > amount->contentsRect().width(),
                  "the fixture must be too wide for the label, or it proves nothing");

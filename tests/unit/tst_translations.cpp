@@ -11,6 +11,7 @@
 #include "calc/ResultLabel.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/NotifyWindow.h"
+#include "menus/MenuBar1.h"
 #include "product/ProductInfo.h"
 
 #include <QAbstractButton>
@@ -189,28 +190,31 @@ private Q_SLOTS:
     // product's own names and addresses, which are never translated.
     void everyShownTextIsInTheLanguageOfTheLocale()
     {
-        auto *window = MainWindow();
-        window->edPercent()->setText(QStringLiteral("17.5"));
-        window->edValue()->setText(QStringLiteral("119.99"));
-        window->Calc(); // the results and the hint
+        auto *window = MainWindow::Instance();
+        Find<QLineEdit>(window, "edPercent")->setText(QStringLiteral("17.5"));
+        Find<QLineEdit>(window, "edValue")->setText(QStringLiteral("119.99"));
+        Calculate(window); // the results and the hint
         // The message for a missing calculator (the test's applications folders hold none), then
         // the About window.
-        window->miLaunch()->trigger();
-        QVERIFY(NotifyWindow()->isVisible());
-        auto *about = AboutWindow();
+        MenuBar1::Instance()->miLaunch->trigger();
+        QVERIFY(NotifyWindow::Instance()->isVisible());
+        auto *about = AboutWindow::Instance();
         about->ShowModal();
 
         QList<ShownText> shown;
         AddWindowTexts(window, shown);
         AddMenuTexts(window->menuBar(), shown);
-        AddWindowTexts(NotifyWindow(), shown);
+        AddWindowTexts(NotifyWindow::Instance(), shown);
         AddWindowTexts(about, shown);
         QVERIFY(shown.size() > 40);
 
-        const QStringList fixed{ProductInfo::kProgramName,  ProductInfo::kCopyright,
-                                ProductInfo::kSupportEmail, ProductInfo::kWebSite,
-                                window->stAmount()->text(), window->stPlus()->text(),
-                                window->stMinus()->text()};
+        const QStringList fixed{ProductInfo::kProgramName,
+                                ProductInfo::kCopyright,
+                                ProductInfo::kSupportEmail,
+                                ProductInfo::kWebSite,
+                                Find<ResultLabel>(window, "stAmount")->text(),
+                                Find<ResultLabel>(window, "stPlus")->text(),
+                                Find<ResultLabel>(window, "stMinus")->text()};
         QStringList stray;
         for (const ShownText &text : std::as_const(shown)) {
             if (fixed.contains(text.text))
@@ -228,7 +232,8 @@ private Q_SLOTS:
     // The fields' context menus are Qt's: its own translation comes with ours.
     void fieldContextMenuSpeaksTheLanguageToo()
     {
-        const std::unique_ptr<QMenu> menu(MainWindow()->edValue()->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(
+            Find<QLineEdit>(MainWindow::Instance(), "edValue")->createStandardContextMenu());
         QVERIFY(!menu->actions().isEmpty());
         // "&Undo\tCtrl+Z": the text, then the shortcut.
         const QString undo = menu->actions().first()->text().section(u'\t', 0, 0);
@@ -259,14 +264,15 @@ private Q_SLOTS:
         QFETCH(QString, percent);
         QFETCH(QString, value);
         QFETCH(QStringList, results);
-        auto *window = MainWindow();
-        window->edPercent()->setText(percent);
-        window->edValue()->setText(value);
-        QTest::mouseClick(window->btnCalc(), Qt::LeftButton);
-        QCOMPARE((QStringList{window->stAmount()->text(), window->stPlus()->text(),
-                              window->stMinus()->text()}),
+        auto *window = MainWindow::Instance();
+        Find<QLineEdit>(window, "edPercent")->setText(percent);
+        Find<QLineEdit>(window, "edValue")->setText(value);
+        QTest::mouseClick(Find<QPushButton>(window, "btnCalc"), Qt::LeftButton);
+        QCOMPARE((QStringList{Find<ResultLabel>(window, "stAmount")->text(),
+                              Find<ResultLabel>(window, "stPlus")->text(),
+                              Find<ResultLabel>(window, "stMinus")->text()}),
                  results);
-        Q_EMIT window->stAmount()->CopyRequested();
+        Q_EMIT Find<ResultLabel>(window, "stAmount")->CopyRequested();
         QCOMPARE(QGuiApplication::clipboard()->text(), results.first().mid(2));
     }
 };

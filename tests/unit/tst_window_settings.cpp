@@ -9,6 +9,7 @@
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
+#include "prefs/FirstRun.h"
 #include "prefs/SupPrefs.h"
 
 #include <QLineEdit>
@@ -46,16 +47,16 @@ private Q_SLOTS:
 
     void firstRunOpensCentredWithTheExample()
     {
-        App()->Event_Open();
+        StoreFirstRunDefaults();
         QCOMPARE(m_config->ReadPrefs(), QByteArray("X=-1\nY=-1\nWhat=17.5\nValue=119.99\n"));
-        auto *window = MainWindow();
+        auto *window = MainWindow::Instance();
         QCOMPARE(window->width(), 373);
         // 1440 / 2 - 373 / 2 = 533.5, truncated.
         QCOMPARE(window->pos().x() - Origin().x(), 533);
         QCOMPARE(window->pos().y() - Origin().y(), int(877 / 2.0 - window->height() / 2.0));
         QCOMPARE(QGuiApplication::screenAt(window->geometry().center()),
                  QGuiApplication::primaryScreen());
-        QCOMPARE(window->edPercent()->text(), QStringLiteral("17.5"));
+        QCOMPARE(Find<QLineEdit>(window, "edPercent")->text(), QStringLiteral("17.5"));
     }
 
     void storedPositionIsTestedAgainstTheScreen_data()
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QFETCH(int, top);
         Store(QStringLiteral("X"), x);
         Store(QStringLiteral("Y"), y);
-        auto *window = MainWindow();
+        auto *window = MainWindow::Instance();
         const int centredTop = int(877 / 2.0 - window->height() / 2.0);
         QCOMPARE(window->pos() - Origin(), QPoint(left, top == -1 ? centredTop : top));
     }
@@ -114,32 +115,32 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         Store(QStringLiteral("What"), what);
         Store(QStringLiteral("Value"), value);
-        auto *window = MainWindow();
-        QCOMPARE(window->edPercent()->text(), what.isNull() ? QString() : what);
-        QCOMPARE(window->edValue()->text(), value.isNull() ? QString() : value);
-        QCOMPARE(window->stAmount()->text(), amount);
+        auto *window = MainWindow::Instance();
+        QCOMPARE(Find<QLineEdit>(window, "edPercent")->text(), what.isNull() ? QString() : what);
+        QCOMPARE(Find<QLineEdit>(window, "edValue")->text(), value.isNull() ? QString() : value);
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), amount);
     }
 
     void closingStoresPositionAndInputs()
     {
-        App()->Event_Open();
-        auto *window = MainWindow();
+        StoreFirstRunDefaults();
+        auto *window = MainWindow::Instance();
         window->move(Origin() + QPoint(123, 45));
-        window->edPercent()->setText(QString());
-        window->edValue()->setText(QStringLiteral(" 7 = x "));
+        Find<QLineEdit>(window, "edPercent")->setText(QString());
+        Find<QLineEdit>(window, "edValue")->setText(QStringLiteral(" 7 = x "));
         window->close();
         QCOMPARE(m_config->ReadPrefs(), QByteArray("X=123\nY=45\nWhat=\nValue= 7 = x \n"));
 
         // The next window opens there, with exactly those texts.
-        auto *next = MainWindow();
+        auto *next = MainWindow::Instance();
         QCOMPARE(next->pos() - Origin(), QPoint(123, 45));
-        QCOMPARE(next->edPercent()->text(), QString());
-        QCOMPARE(next->edValue()->text(), QStringLiteral(" 7 = x "));
+        QCOMPARE(Find<QLineEdit>(next, "edPercent")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(next, "edValue")->text(), QStringLiteral(" 7 = x "));
     }
 
     void quitSavesOnce()
     {
-        auto *window = MainWindow();
+        auto *window = MainWindow::Instance();
         window->move(Origin() + QPoint(10, 20));
         QSignalSpy destroyed(window, &QObject::destroyed);
         App::Quit();

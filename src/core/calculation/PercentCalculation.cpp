@@ -31,7 +31,7 @@ QString ExactNumber(const ExactDecimal &exact, Grouping grouping)
 
 } // namespace
 
-ResultTexts CalculateResults(QStringView percentText, QStringView valueText)
+ResultNumbers CalculateResultNumbers(QStringView percentText, QStringView valueText)
 {
     DecimalNumber percent = ScanNumber(percentText);
     // A negative percent counts as 0.
@@ -64,9 +64,15 @@ ResultTexts CalculateResults(QStringView percentText, QStringView valueText)
         if (!numbers[2])
             numbers[2] = ExactNumber(exactValue - amount, Grouping::None);
     }
+    return ResultNumbers{*numbers[0], *numbers[1], *numbers[2]};
+}
+
+ResultTexts CalculateResults(QStringView percentText, QStringView valueText)
+{
+    const ResultNumbers numbers = CalculateResultNumbers(percentText, valueText);
     return ResultTexts{
-        QStringLiteral("= ") + *numbers[0],
-        QStringLiteral("+ ") + *numbers[1],
-        QStringLiteral("- ") + *numbers[2],
+        QStringLiteral("= ") + numbers.amount,
+        QStringLiteral("+ ") + numbers.increased,
+        QStringLiteral("- ") + numbers.decreased,
     };
 }

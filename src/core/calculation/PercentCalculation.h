@@ -4,6 +4,15 @@
 
 #include <QString>
 
+// The three results as numbers ("30.00", "230.00", "170.00"), each as a result label shows it
+// after its sign piece and as a copy of it reads.
+struct ResultNumbers
+{
+    QString amount;
+    QString increased;
+    QString decreased;
+};
+
 // The three result label texts, sign piece included ("= 30.00", "+ 230.00", "- 170.00").
 struct ResultTexts
 {
@@ -14,4 +23,6 @@ struct ResultTexts
 
 // "What is <percent> % of <value>?": the amount, the value increased by it and decreased by it.
 // A negative percent counts as 0; any text is accepted.
+ResultNumbers CalculateResultNumbers(QStringView percentText, QStringView valueText);
+// The same, as the result labels show them.
 ResultTexts CalculateResults(QStringView percentText, QStringView valueText);

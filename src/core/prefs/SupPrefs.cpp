@@ -132,7 +132,7 @@ void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
     file.cancelWriting();
     // No window for this: the person can do nothing about it there, and the old file is intact.
     qCWarning(QuorrilLog, "the preferences could not be saved (%s): %s", qUtf8Printable(path),
-             qUtf8Printable(reason));
+              qUtf8Printable(reason));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 namespace {
+constexpr std::string_view kReopenWord = "reopen";
 constexpr std::size_t kMaxTokenBytes = 400;
 
 bool IsTokenWord(std::string_view token)
@@ -29,7 +30,7 @@ std::string LauncherActivationToken()
 
 std::string ReopenRequestLine(std::string_view activationToken)
 {
-    std::string line = "aevt rapp";
+    std::string line(kReopenWord);
     if (IsTokenWord(activationToken)) {
         line += ' ';
         line += activationToken;
@@ -40,10 +41,10 @@ std::string ReopenRequestLine(std::string_view activationToken)
 std::optional<ReopenRequest> ParseReopenRequest(QByteArrayView line)
 {
     const QList<QByteArray> words = line.toByteArray().trimmed().split(' ');
-    if (words.size() < 2 || words.size() > 3)
+    if (words.size() > 2 || words[0] != QByteArrayView(kReopenWord))
         return std::nullopt;
-    ReopenRequest request{QString::fromLatin1(words[0]), QString::fromLatin1(words[1]), QString()};
-    if (words.size() == 3 && IsTokenWord(std::string_view(words[2].constData(), words[2].size())))
-        request.activationToken = QString::fromLatin1(words[2]);
+    ReopenRequest request;
+    if (words.size() == 2 && IsTokenWord(std::string_view(words[1].constData(), words[1].size())))
+        request.activationToken = QString::fromLatin1(words[1]);
     return request;
 }

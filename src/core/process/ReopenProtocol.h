@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 
-// The one line a later start sends to the running copy: the reopen event's class and ID and,
-// when the launcher gave one, its activation token ("aevt rapp <token>\n"). The running copy
-// answers "1\n" when it took the event and "0\n" when it declined it.
+// The one line a later start sends to the running copy: "reopen", and the launcher's activation
+// token when it gave one ("reopen <token>\n"). The running copy answers "1\n" when it brought its
+// window up and "0\n" when it declined the request.
 struct ReopenRequest
 {
-    QString eventClass;
-    QString eventID;
     // XDG_ACTIVATION_TOKEN (Wayland) or DESKTOP_STARTUP_ID (X11): what lets the window come to
     // the front where the desktop prevents focus stealing. Empty when there is none.
     QString activationToken;
@@ -28,6 +26,6 @@ inline constexpr qsizetype kMaxReopenRequestBytes = 512;
 std::string LauncherActivationToken();
 // The request line for the reopen event with that token.
 std::string ReopenRequestLine(std::string_view activationToken);
-// The request on one line (without its "\n"); nothing when it is not two codes and an optional
+// The request on one line (without its "\n"); nothing when it is not "reopen" and an optional
 // token.
 std::optional<ReopenRequest> ParseReopenRequest(QByteArrayView line);

@@ -2,43 +2,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/App.h"
 
+#include "app/Translations.h"
 #include "calc/MainWindow.h"
 #include "desktop/WindowActivation.h"
 #include "menus/MenuBar1.h"
-#include "prefs/FirstRun.h"
 #include "process/DescriptorReserve.h"
 #include "product/Log.h"
+#include "product/ProductInfo.h"
+
+#include <QAction>
 
 #include <exception>
 
-App::App(int &argc, char **argv) : QApplication(argc, argv) {}
-
-App::~App()
+App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
-    DestroyMenuBar1();
+    setApplicationName(ProductInfo::kProgramName);
+    setApplicationVersion(ProductInfo::kVersion);
+    setOrganizationName(ProductInfo::kOrganisation);
+    setDesktopFileName(ProductInfo::kApplicationId);
+    // Closing the window keeps the program running; starting it again brings the window back.
+    setQuitOnLastWindowClosed(false);
+    // Texts are translated when they are set, so the language comes before any menu or window.
+    InstallTranslations();
+    m_menuBar = std::make_unique<MenuBar1>();
+    connect(m_menuBar->FileQuit, &QAction::triggered, this, &App::Quit);
 }
 
-bool App::Event_HandleAppleEvent(const ReopenRequest *appleEvent, const QString &eventClass,
-                                 const QString &eventID)
+// The menus are widgets: the member goes, and takes them along, before QApplication does.
+App::~App() = default;
+
+App *App::Instance()
 {
-    if (eventClass != QLatin1String("aevt") || eventID != QLatin1String("rapp"))
-        return false;
-    auto *window = MainWindow();
+    return static_cast<App *>(qApp);
+}
+
+void App::Reopen(const QString &activationToken)
+{
+    MainWindow *window = MainWindow::Instance();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    ActivateWindow(window, appleEvent != nullptr ? appleEvent->activationToken : QString());
-    return true;
-}
-
-void App::Event_Open()
-{
-    StoreFirstRunDefaults();
-}
-
-bool App::IsEventImplemented(const QString &eventName) const
-{
-    return eventName == QLatin1String("Open") || eventName == QLatin1String("HandleAppleEvent");
+    ActivateWindow(window, activationToken);
 }
 
 void App::Quit()
@@ -56,7 +60,7 @@ void App::Quit()
 
 void App::SaveState()
 {
-    if (class MainWindow *window = OpenMainWindow())
+    if (MainWindow *window = MainWindow::OpenInstance())
         window->SaveSettings();
 }
 
@@ -71,9 +75,4 @@ bool App::notify(QObject *receiver, QEvent *event)
         qCCritical(QuorrilLog, "unhandled error");
     }
     return false;
-}
-
-class App *App()
-{
-    return static_cast<class App *>(qApp);
 }

@@ -2,39 +2,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "process/ReopenProtocol.h"
-#include "product/VersionData.h"
-
 #include <QApplication>
 #include <QString>
 
-// The one application object of the run. It carries the version data, runs the first-run step
-// when the application opens and answers the reopen request by bringing the calculator window
-// back.
-class App : public QApplication, public VersionData
+#include <memory>
+
+class MenuBar1;
+
+// The one application object of the run. It speaks the person's language from the start, owns
+// the menu bar that every calculator window shows, and brings the window back when Quorril is
+// started again. Closing the window does not end the program; Quit does.
+class App : public QApplication
 {
     Q_OBJECT
 public:
     App(int &argc, char **argv);
     ~App() override;
 
-    // Answers the reopen-application event ("aevt"/"rapp"): brings the calculator window to the
-    // front, constructing a new one when it was closed, and activates it with the launcher's
-    // token that the event carries. Any other event is declined (false) and nothing is touched.
-    bool Event_HandleAppleEvent(const ReopenRequest *appleEvent, const QString &eventClass,
-                                const QString &eventID);
-    // The application's Open event: runs the first-run step before any window exists.
-    void Event_Open();
-    bool IsEventImplemented(const QString &eventName) const;
+    // The running application object.
+    static App *Instance();
 
-    // Quit: closes the open windows through their normal close handling, then ends the loop. A
-    // second request while quitting does nothing more.
+    // Brings the calculator window to the front, making a new one when it was closed, and
+    // activates it with the launcher's token (empty when there is none).
+    void Reopen(const QString &activationToken);
+
+    // Quit: closes the open windows through their normal close handling, so their state is saved,
+    // then ends the loop. A second request while quitting does nothing more.
     static void Quit();
     // Saves the calculator window's state, when a window is open, and leaves it open.
     static void SaveState();
 
     bool notify(QObject *receiver, QEvent *event) override;
-};
 
-// The running application object.
-class App *App();
+private:
+    std::unique_ptr<MenuBar1> m_menuBar;
+};

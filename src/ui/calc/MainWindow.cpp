@@ -3,17 +3,26 @@
 #include "calc/MainWindow.h"
 
 #include "calc/ResultLabel.h"
+#include "calc/WindowState.h"
+#include "calculation/ButtonRule.h"
+#include "calculation/PercentCalculation.h"
 #include "common/Appearance.h"
 #include "common/Controls.h"
 #include "common/ScaledFont.h"
-#include "common/SingleInstance.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/ErrorMsg.h"
+#include "menus/DoHelp.h"
 #include "menus/MenuBar1.h"
+#include "platform/DesktopCalculator.h"
+#include "text/Str.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -22,96 +31,89 @@ constexpr QSize kContentSize(373, 149);
 constexpr qreal kHintFontRatio = 11.0 / 13.0;
 // The hint may wrap into the free space above the Clear button, never under it.
 constexpr int kHintMaxBottom = 104;
-// How long the state waits after the last change before it is saved.
-constexpr int kSaveDelayMs = 1000;
 
-ResultLabel *MakeResult(QWidget *parent, QLatin1StringView name, QRect place)
+// Ctrl with the result's row, top to bottom. Neither the fields (which claim the standard editing
+// keys) nor the menus (Ctrl+Q, Ctrl+L and the Edit keys) use a digit.
+constexpr QKeyCombination kCopyAmount = Qt::CTRL | Qt::Key_1;
+constexpr QKeyCombination kCopyIncreased = Qt::CTRL | Qt::Key_2;
+constexpr QKeyCombination kCopyDecreased = Qt::CTRL | Qt::Key_3;
+
+ResultLabel *MakeResult(QWidget *parent, QLatin1StringView name, QRect place,
+                        QKeyCombination copyKeys)
 {
     auto *label = MakeControl<ResultLabel>(parent, name, place);
-    label->setCursor(Qt::PointingHandCursor);
+    label->SetCopyShortcut(copyKeys);
     return label;
 }
 } // namespace
 
+QPointer<MainWindow> MainWindow::s_open;
+
 MainWindow::MainWindow()
 {
-    m_pendingSave.setSingleShot(true);
-    m_pendingSave.setInterval(kSaveDelayMs);
-    connect(&m_pendingSave, &QTimer::timeout, this, &MainWindow::SaveSettings);
-    Layout();
-    CreateControls();
-    AddMenuHandlers(this);
-    Event_Open();
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::Layout()
-{
-    MenuBar1()->InstallInto(menuBar());
     setAttribute(Qt::WA_DeleteOnClose);
     // Not resizable, no zoom or full screen; minimise and close only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Quorril"));
+    MenuBar1::Instance()->InstallInto(menuBar());
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(kContentSize);
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    CreateControls();
+    DescribeControls();
+    ConnectMenus();
+    ApplyColours();
+    Appearance::FollowPalette(this, [this] { ApplyColours(); });
+    FitHint();
+    // Settle the fixed size now: the restore step centres the window with it.
+    layout()->activate();
+
+    m_state = new WindowState(this, m_edPercent, m_edValue);
+    m_state->Restore();
+    // A field set to the text it already has (empty to empty) reports no change, so the rule
+    // runs here in any case.
+    HandleMenuStatus();
+    if (CanCalculate(m_edPercent->text(), m_edValue->text()))
+        Calc();
+}
+
+MainWindow::~MainWindow() = default;
+
+MainWindow *MainWindow::Instance()
+{
+    if (s_open.isNull()) {
+        s_open = new MainWindow();
+        s_open->show();
+    }
+    return s_open;
+}
+
+MainWindow *MainWindow::OpenInstance()
+{
+    return s_open;
+}
+
+void MainWindow::SaveSettings()
+{
+    m_state->SaveNow();
 }
 
 void MainWindow::CreateControls()
 {
-    CreateControls0();
-    DescribeControls();
-    AddCopyShortcuts();
-    ApplyColours();
-    Appearance::FollowPalette(this, [this] { ApplyColours(); });
-    FitHint();
-    setTabOrder(m_edPercent, m_edValue);
-    setTabOrder(m_edValue, m_btnCalc);
-    setTabOrder(m_btnCalc, m_btnClear);
-    // Settle the fixed size now: the restore step centres the window with it.
-    layout()->activate();
-}
-
-void MainWindow::CreateControls0()
-{
     QWidget *content = centralWidget();
-
-    m_StaticText1 =
-        MakeLabel(content, QLatin1StringView("StaticText1"), {127, 14, 36, 20}, tr("% of"));
-
-    m_edPercent = MakeField(content, QLatin1StringView("edPercent"), {71, 13, 50, 22});
-    m_edPercent->installEventFilter(this);
-    connect(m_edPercent, &QLineEdit::textChanged, this,
-            [this] { edPercent_TextChange(m_edPercent); });
-    connect(m_edPercent, &QLineEdit::textChanged, this, &MainWindow::SaveSoon);
-
-    m_edValue = MakeField(content, QLatin1StringView("edValue"), {162, 13, 89, 22});
-    m_edValue->installEventFilter(this);
-    connect(m_edValue, &QLineEdit::textChanged, this, [this] { edValue_TextChange(m_edValue); });
-    connect(m_edValue, &QLineEdit::textChanged, this, &MainWindow::SaveSoon);
-
-    m_stPlus = MakeResult(content, QLatin1StringView("stPlus"), {234, 76, 119, 20});
-    m_stPlus->installEventFilter(this);
-    m_stMinus = MakeResult(content, QLatin1StringView("stMinus"), {234, 108, 119, 20});
-    m_stMinus->installEventFilter(this);
-
-    m_btnCalc =
-        MakeButton(content, QLatin1StringView("btnCalc"), {263, 14, 90, 20}, tr("Calculate"));
-    connect(m_btnCalc, &QPushButton::clicked, this, [this] { btnCalc_Action(m_btnCalc); });
-    m_btnClear = MakeButton(content, QLatin1StringView("btnClear"), {20, 108, 59, 20}, tr("Clear"));
-    m_btnClear->setEnabled(false);
-    connect(m_btnClear, &QPushButton::clicked, this, [this] { btnClear_Action(m_btnClear); });
-
-    m_stAmount = MakeResult(content, QLatin1StringView("stAmount"), {234, 44, 119, 20});
-    m_stAmount->installEventFilter(this);
-
     m_StaticText2 =
         MakeLabel(content, QLatin1StringView("StaticText2"), {20, 13, 47, 20}, tr("What is"));
+    m_edPercent = MakeField(content, QLatin1StringView("edPercent"), {71, 13, 50, 22});
+    m_StaticText1 =
+        MakeLabel(content, QLatin1StringView("StaticText1"), {127, 14, 36, 20}, tr("% of"));
+    m_edValue = MakeField(content, QLatin1StringView("edValue"), {162, 13, 89, 22});
+    m_btnCalc =
+        MakeButton(content, QLatin1StringView("btnCalc"), {263, 14, 90, 20}, tr("Calculate"));
 
     m_stClick = MakeLabel(content, QLatin1StringView("stClick"), {20, 44, 208, 17},
                           tr("Click on a result to copy to clipboard:"));
@@ -119,9 +121,111 @@ void MainWindow::CreateControls0()
     m_stClick->setWordWrap(true);
     m_stClick->setFont(ScaledFont(m_stClick->font(), kHintFontRatio));
     m_stClick->hide();
+
+    m_stAmount =
+        MakeResult(content, QLatin1StringView("stAmount"), {234, 44, 119, 20}, kCopyAmount);
+    m_stPlus = MakeResult(content, QLatin1StringView("stPlus"), {234, 76, 119, 20}, kCopyIncreased);
+    m_stMinus =
+        MakeResult(content, QLatin1StringView("stMinus"), {234, 108, 119, 20}, kCopyDecreased);
+    m_btnClear = MakeButton(content, QLatin1StringView("btnClear"), {20, 108, 59, 20}, tr("Clear"));
+    m_btnClear->setEnabled(false);
+
+    setTabOrder(m_edPercent, m_edValue);
+    setTabOrder(m_edValue, m_btnCalc);
+    setTabOrder(m_btnCalc, m_btnClear);
+
+    // Return in the percent field moves on to the value; in the value field it calculates
+    // whatever the fields hold, even while Calculate is disabled.
+    connect(m_edPercent, &QLineEdit::returnPressed, this,
+            [this] { m_edValue->setFocus(Qt::TabFocusReason); });
+    connect(m_edValue, &QLineEdit::returnPressed, this, &MainWindow::Calc);
+    connect(m_edPercent, &QLineEdit::textChanged, this, &MainWindow::HandleMenuStatus);
+    connect(m_edValue, &QLineEdit::textChanged, this, &MainWindow::HandleMenuStatus);
+    connect(m_btnCalc, &QPushButton::clicked, this, &MainWindow::Calc);
+    connect(m_btnClear, &QPushButton::clicked, this, &MainWindow::ClearFields);
 }
 
-// The hint wraps; give it the height its lines need, within the free space above Clear.
+void MainWindow::DescribeControls()
+{
+    // "What is [percent] % of [value]": each label names the field after it.
+    m_edPercent->setAccessibleName(tr("Percent"));
+    m_StaticText2->setBuddy(m_edPercent);
+    m_edValue->setAccessibleName(tr("Value"));
+    m_StaticText1->setBuddy(m_edValue);
+
+    // A result's name is its text; the description says which result it is.
+    m_stAmount->setAccessibleDescription(tr("The amount: the percent of the value"));
+    m_stPlus->setAccessibleDescription(tr("The value increased by the amount"));
+    m_stMinus->setAccessibleDescription(tr("The value decreased by the amount"));
+}
+
+void MainWindow::ConnectMenus()
+{
+    // The menus are shared by every calculator window; each connection ends with its window.
+    const MenuBar1 *menus = MenuBar1::Instance();
+    m_menuConnections = {
+        connect(menus->FileAbout, &QAction::triggered, this, &MainWindow::ShowAbout),
+        connect(menus->miCalculate, &QAction::triggered, this, &MainWindow::Calc),
+        connect(menus->miClear, &QAction::triggered, this, &MainWindow::ClearFields),
+        connect(menus->miLaunch, &QAction::triggered, this, &MainWindow::LaunchCalcApp),
+        connect(menus->miManual, &QAction::triggered, this, [] { DoHelp(); }),
+        // Calculate and Clear must be current whenever the File menu opens.
+        connect(menus->FileMenu, &QMenu::aboutToShow, this, &MainWindow::HandleMenuStatus),
+    };
+}
+
+void MainWindow::Calc()
+{
+    const ResultNumbers results = CalculateResultNumbers(m_edPercent->text(), m_edValue->text());
+    m_stAmount->SetResult(QStringLiteral("="), results.amount);
+    m_stPlus->SetResult(QStringLiteral("+"), results.increased);
+    m_stMinus->SetResult(QStringLiteral("-"), results.decreased);
+    m_stClick->show();
+}
+
+void MainWindow::ClearFields()
+{
+    // The fields' change handlers bring the buttons and menu items up to date.
+    m_edPercent->clear();
+    m_edValue->clear();
+    for (ResultLabel *result : {m_stAmount, m_stPlus, m_stMinus})
+        result->ClearResult();
+    m_stClick->hide();
+    m_edPercent->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::HandleMenuStatus()
+{
+    const bool canCalculate = CanCalculate(m_edPercent->text(), m_edValue->text());
+    const bool canClear = CanClear(m_edPercent->text(), m_edValue->text());
+    m_btnCalc->setEnabled(canCalculate);
+    m_btnClear->setEnabled(canClear);
+    MenuBar1::Instance()->miCalculate->setEnabled(canCalculate);
+    MenuBar1::Instance()->miClear->setEnabled(canClear);
+}
+
+void MainWindow::LaunchCalcApp()
+{
+    const CalculatorLaunch launch = LaunchDesktopCalculator();
+    switch (launch.outcome) {
+    case CalculatorLaunch::Outcome::Launched:
+        break;
+    case CalculatorLaunch::Outcome::NotFound:
+        ErrorMsg(tr("The application Calculator.app does not exist in the folder %1")
+                     .arg(launch.searchedFolder));
+        break;
+    case CalculatorLaunch::Outcome::Failed:
+        ErrorMsg(
+            tr("Unable to launch Calculator application (error %1)").arg(Str(launch.errorCode)));
+        break;
+    }
+}
+
+void MainWindow::ShowAbout()
+{
+    AboutWindow::Instance()->ShowModal();
+}
+
 void MainWindow::FitHint()
 {
     // A full word-wrap layout is only worth its cost when the text cannot stand on one line.
@@ -141,89 +245,21 @@ void MainWindow::ApplyColours()
     Appearance::SetInk(m_stClick, Appearance::Ink::Hint);
 }
 
-void MainWindow::Event_Open()
-{
-    setWindowTitle(QStringLiteral("Quorril"));
-    RestoreSettings();
-}
-
-void MainWindow::Event_Close()
-{
-    SaveSettings();
-}
-
-bool MainWindow::IsEventImplemented(const QString &eventName) const
-{
-    return eventName == QLatin1String("Open") || eventName == QLatin1String("Close")
-           || eventName == QLatin1String("EnableMenuItems");
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    // The close is never refused; the state is saved once per window, however it is closed.
-    if (!m_closed) {
-        m_closed = true;
-        Event_Close();
-    }
-    event->accept();
-}
-
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_stClick != nullptr)
         FitHint();
-    // The person turns to another window: what they left here is saved now.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_pendingSave.isActive())
-        SaveSettings();
 }
 
-void MainWindow::moveEvent(QMoveEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::moveEvent(event);
-    SaveSoon();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        // Return and keypad Enter both arrive as a carriage return.
-        const bool isReturn = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
-        const QString key = isReturn ? QStringLiteral("\r") : keyEvent->text();
-        if (watched == m_edPercent)
-            return edPercent_KeyDown(m_edPercent, key);
-        if (watched == m_edValue)
-            return edValue_KeyDown(m_edValue, key);
-    } else if (event->type() == QEvent::MouseButtonPress
-               || event->type() == QEvent::MouseButtonDblClick) {
-        // Every press copies, whatever the button: Qt delivers the second press of a double
-        // click as a double-click event, and it is a press all the same.
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (watched == m_stAmount)
-            return stAmount_MouseDown(m_stAmount, at.x(), at.y());
-        if (watched == m_stPlus)
-            return stPlus_MouseDown(m_stPlus, at.x(), at.y());
-        if (watched == m_stMinus)
-            return stMinus_MouseDown(m_stMinus, at.x(), at.y());
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-namespace {
-SingleInstance<class MainWindow> g_instance;
-} // namespace
-
-class MainWindow *OpenMainWindow()
-{
-    return g_instance.Open();
-}
-
-class MainWindow *MainWindow()
-{
-    return g_instance.Get([] {
-        auto *window = new class MainWindow();
-        window->show();
-        return window;
-    });
+    // The window state has been saved by now (WindowState sees the close first). A closed window
+    // only waits for its deletion: the shared menus no longer reach it, and Instance() makes a
+    // new one.
+    if (s_open == this)
+        s_open.clear();
+    for (const QMetaObject::Connection &connection : std::as_const(m_menuConnections))
+        disconnect(connection);
+    QMainWindow::closeEvent(event);
 }

@@ -7,6 +7,9 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -68,7 +71,42 @@ ResultLabel::ResultLabel(QWidget *parent) : QLabel(parent)
 {
     UseAccessibleInterface<ResultLabel, ResultAccessible>();
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &ResultLabel::CopyRequested, this, &ResultLabel::CopyTo);
+}
+
+void ResultLabel::SetResult(const QString &sign, const QString &number)
+{
+    m_number = number;
+    setText(sign + u' ' + number);
+}
+
+void ResultLabel::ClearResult()
+{
+    m_number.clear();
+    clear();
+}
+
+void ResultLabel::CopyTo()
+{
+    if (!m_number.isEmpty())
+        QGuiApplication::clipboard()->setText(m_number);
+}
+
+void ResultLabel::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    Q_EMIT CopyRequested();
+}
+
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt delivers the second press of a double click as a double-click event; it is a press all
+    // the same.
+    QLabel::mouseDoubleClickEvent(event);
+    Q_EMIT CopyRequested();
 }
 
 void ResultLabel::SetCopyShortcut(const QKeySequence &keys)

@@ -7,17 +7,22 @@
 
 class QAction;
 
-// A single-line, right-aligned result. A number wider than the label is drawn in a smaller font
-// instead of being cut: a right-aligned QLabel clips on the left, which would show a plainly wrong
-// number. text() always holds the whole result, so copying it is exact.
-// A screen reader reads the result as shown, with the accessible description saying which result
-// it is, and finds a "Press" action on it that asks for the copy, as the copy shortcut does. The
-// label itself never takes the keyboard focus.
+// One result: a sign piece ("=", "+" or "-") and the number, shown right-aligned on one line as
+// "= 21.00". It copies its number to the clipboard, exactly as shown and without the sign piece,
+// on any press (whatever the button, the second press of a double click included), on its copy
+// shortcut and on a screen reader's "Press" action. A number wider than the label is drawn in a
+// smaller font instead of being cut: a right-aligned QLabel clips on the left, which would show a
+// plainly wrong number. The label never takes the keyboard focus.
 class ResultLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit ResultLabel(QWidget *parent = nullptr);
+
+    void SetResult(const QString &sign, const QString &number);
+    void ClearResult();
+    // The number as shown, without its sign piece; empty while there is no result.
+    QString Number() const { return m_number; }
 
     // The font the current text is drawn in: the label's own, or a smaller one that fits.
     QFont FittedFont() const;
@@ -27,12 +32,19 @@ public:
     QKeySequence CopyShortcut() const;
 
 Q_SIGNALS:
-    // The copy shortcut or a screen reader's action asks for this result to be copied.
+    // A press, the copy shortcut or a screen reader's action asks for the number to be copied.
     void CopyRequested();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
+private Q_SLOTS:
+    // Puts the number on the clipboard; nothing while there is no result.
+    void CopyTo();
+
 private:
+    QString m_number;
     QAction *m_copy = nullptr;
 };

@@ -10,12 +10,10 @@
 #include "dialogs/LinkLabel.h"
 #include "dialogs/Pictures.h"
 #include "product/ProductInfo.h"
-#include "product/VersionData.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -39,68 +37,63 @@ void FitToText(QLabel *label)
 
 AboutWindow::AboutWindow(QWidget *parent) : OneShotDialog(parent)
 {
-    Layout();
-    CreateControls();
-    Event_Open();
-}
-
-void AboutWindow::Layout()
-{
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(356, 201);
     setWindowTitle(tr("About"));
+    CreateControls();
+    FitTexts();
 }
 
 void AboutWindow::CreateControls()
 {
-    CreateControls0();
-}
-
-void AboutWindow::CreateControls0()
-{
+    // The layout was drawn for a 13-point system font: the name is 16 of those, the other texts
+    // 12.
+    const QFont textFont = ScaledFont(font(), 12.0 / 13.0);
+    const auto makeText = [this, &textFont](QLatin1StringView name, QRect place,
+                                            const QString &text) {
+        QLabel *label = MakeLabel(this, name, place, text);
+        label->setFont(textFont);
+        return label;
+    };
     m_stProgramName = MakeLabel(this, QLatin1StringView("stProgramName"), {20, 14, 238, 20},
-                                QStringLiteral("ProgramName"));
-    // The layout was drawn for a 13-point system font, where the name is 16 points.
+                                ProductInfo::kProgramName);
     QFont nameFont = ScaledFont(font(), 16.0 / 13.0);
     nameFont.setBold(true);
     m_stProgramName->setFont(nameFont);
+    m_stVersion = makeText(QLatin1StringView("stVersion"), {20, 46, 238, 20},
+                           VersionText(ProductInfo::kMajorVersion, ProductInfo::kMinorVersion));
+    m_stCopyright =
+        makeText(QLatin1StringView("stCopyright"), {20, 68, 316, 20}, ProductInfo::kCopyright);
 
-    m_stVersion = MakeLabel(this, QLatin1StringView("stVersion"), {20, 46, 238, 20},
-                            QStringLiteral("Version"));
-    m_stCopyright = MakeLabel(this, QLatin1StringView("stCopyright"), {20, 68, 316, 20},
-                              QStringLiteral("Copyright"));
-
-    const auto makeLink = [this](QLatin1StringView name, QRect place, const QString &address,
-                                 const QString &toolTip, bool (AboutWindow::*open)()) {
+    const auto makeLink = [this, &textFont](QLatin1StringView name, QRect place,
+                                            const QString &address, const QString &toolTip) {
         auto *link = MakeControl<LinkLabel>(this, name, place);
         link->setText(address);
         link->setToolTip(toolTip);
-        connect(link, &LinkLabel::Activated, this, [this, open] { (this->*open)(); });
-        return link;
-    };
-    m_stEmail = makeLink(
-        QLatin1StringView("stEmail"), {20, 100, 160, 20}, ProductInfo::kSupportEmail,
-        tr("Open default email application to compose an email"), &AboutWindow::stEmail_MouseDown);
-    m_stURL = makeLink(QLatin1StringView("stURL"), {20, 124, 160, 20}, ProductInfo::kWebSite,
-                       tr("Open default web browser and go to applications' website"),
-                       &AboutWindow::stURL_MouseDown);
-    for (LinkLabel *link : {m_stEmail, m_stURL}) {
-        QFont linkFont = link->font();
+        QFont linkFont = textFont;
         linkFont.setUnderline(true);
         link->setFont(linkFont);
         link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-    }
+        return link;
+    };
+    m_stEmail =
+        makeLink(QLatin1StringView("stEmail"), {20, 100, 160, 20}, ProductInfo::kSupportEmail,
+                 tr("Open default email application to compose an email"));
+    m_stURL = makeLink(QLatin1StringView("stURL"), {20, 124, 160, 20}, ProductInfo::kWebSite,
+                       tr("Open default web browser and go to applications' website"));
+    connect(m_stEmail, &LinkLabel::Activated, this, &AboutWindow::OpenEmail);
+    connect(m_stURL, &LinkLabel::Activated, this, &AboutWindow::OpenWebSite);
     ApplyLinkColour();
     Appearance::FollowPalette(this, [this] { ApplyLinkColour(); });
 
     m_Canvas1 = MakeControl<QLabel>(this, QLatin1StringView("Canvas1"), {288, 14, 48, 48});
     m_Canvas1->setFocusPolicy(Qt::NoFocus);
+    m_Canvas1->setPixmap(App48());
 
     m_btnOK = MakeButton(this, QLatin1StringView("btnOK"), {138, 161, 80, 20}, tr("OK"));
-    connect(m_btnOK, &QPushButton::clicked, this, &AboutWindow::btnOK_Action);
+    connect(m_btnOK, &QPushButton::clicked, this, &AboutWindow::close);
 
     // The keyboard starts on OK, so Return opens nothing; Tab then visits the two links.
     setTabOrder(m_btnOK, m_stEmail);
@@ -116,47 +109,14 @@ void AboutWindow::ShowModal()
     activateWindow();
 }
 
-bool AboutWindow::stEmail_MouseDown()
+void AboutWindow::OpenEmail()
 {
-    ShowURL(QStringLiteral("mailto:") + stEmail()->text());
-    return false;
+    ShowURL(QStringLiteral("mailto:") + m_stEmail->text());
 }
 
-bool AboutWindow::stURL_MouseDown()
+void AboutWindow::OpenWebSite()
 {
     ShowURL(ProductInfo::kWebSite);
-    return false;
-}
-
-void AboutWindow::btnOK_Action()
-{
-    close();
-}
-
-void AboutWindow::Event_Open()
-{
-    Canvas1()->setPixmap(App48());
-    stCopyright()->setText(ProductInfo::kCopyright);
-    stProgramName()->setText(ProductInfo::kProgramName);
-    const VersionData *version = RunningVersion();
-    stVersion()->setText(
-        version != nullptr ? VersionText(version->MajorVersion, version->MinorVersion) : QString());
-    stEmail()->setText(ProductInfo::kSupportEmail);
-    stURL()->setText(ProductInfo::kWebSite);
-    FitTexts();
-}
-
-bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The links answer the press itself, not the release, and leave the event to go on.
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == m_stEmail)
-            return stEmail_MouseDown();
-        if (watched == m_stURL)
-            return stURL_MouseDown();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void AboutWindow::ApplyLinkColour()
@@ -176,10 +136,10 @@ void AboutWindow::FitTexts()
     setFixedSize(right + 20, height());
 }
 
-class AboutWindow *AboutWindow()
+AboutWindow *AboutWindow::Instance()
 {
-    static SingleInstance<class AboutWindow> s_instance;
-    return s_instance.Get([] { return new class AboutWindow(QApplication::activeWindow()); });
+    static SingleInstance<AboutWindow> s_instance;
+    return s_instance.Get([] { return new AboutWindow(QApplication::activeWindow()); });
 }
 
 QString VersionText(int major, int minor)

@@ -5,6 +5,7 @@
 #include "common/AccessibleInterface.h"
 #include "common/Controls.h"
 #include "common/SingleInstance.h"
+#include "dialogs/Pictures.h"
 #include "product/ProductInfo.h"
 
 #include <QAccessibleWidget>
@@ -23,13 +24,13 @@ namespace {
 class NotifyAccessible : public QAccessibleWidget
 {
 public:
-    explicit NotifyAccessible(class NotifyWindow *window)
+    explicit NotifyAccessible(NotifyWindow *window)
         : QAccessibleWidget(window, QAccessible::AlertMessage)
     {}
 
     QString text(QAccessible::Text kind) const override
     {
-        const QLabel *message = static_cast<class NotifyWindow *>(widget())->stMsg();
+        const QLabel *message = widget()->findChild<QLabel *>(QStringLiteral("stMsg"));
         if (kind == QAccessible::Description && message != nullptr)
             return message->text();
         return QAccessibleWidget::text(kind);
@@ -40,35 +41,23 @@ public:
 
 NotifyWindow::NotifyWindow(QWidget *parent) : OneShotDialog(parent)
 {
-    UseAccessibleInterface<class NotifyWindow, NotifyAccessible>();
-    Layout();
-    CreateControls();
-    Event_Open();
-}
-
-void NotifyWindow::Layout()
-{
+    UseAccessibleInterface<NotifyWindow, NotifyAccessible>();
     // No close button: the message has to be acknowledged with OK.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(387, 146);
-    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowTitle(ProductInfo::kProgramName);
+    CreateControls();
 }
 
 void NotifyWindow::CreateControls()
 {
-    CreateControls0();
-}
-
-void NotifyWindow::CreateControls0()
-{
     m_btnOk = MakeButton(this, QLatin1StringView("btnOk"), {287, 106, 80, 20}, tr("OK"));
     m_btnOk->setDefault(true);
-    connect(m_btnOk, &QPushButton::clicked, this, &NotifyWindow::btnOk_Action);
+    connect(m_btnOk, &QPushButton::clicked, this, &NotifyWindow::close);
 
     // Messages carry file paths and error codes, never markup.
-    m_stMsg =
-        MakeLabel(this, QLatin1StringView("stMsg"), {80, 14, 287, 80}, QStringLiteral("Message"));
+    m_stMsg = MakeLabel(this, QLatin1StringView("stMsg"), {80, 14, 287, 80}, QString());
     // A fixed size keeps a long message from growing the label: what does not fit is cut off.
     m_stMsg->setFixedSize(287, 80);
     m_stMsg->setWordWrap(true);
@@ -85,6 +74,14 @@ void NotifyWindow::CreateControls0()
     m_Canvas1->setFocusPolicy(Qt::NoFocus);
 }
 
+void NotifyWindow::ShowMessage(const QString &message)
+{
+    // A picture that could not be read leaves the canvas empty; the message still shows.
+    m_Canvas1->setPixmap(alert48());
+    m_stMsg->setText(message);
+    ShowModal();
+}
+
 void NotifyWindow::ShowModal()
 {
     if (!isVisible()) {
@@ -97,16 +94,6 @@ void NotifyWindow::ShowModal()
     activateWindow();
 }
 
-void NotifyWindow::btnOk_Action()
-{
-    close();
-}
-
-void NotifyWindow::Event_Open()
-{
-    setWindowTitle(ProductInfo::kProgramName);
-}
-
 void NotifyWindow::keyPressEvent(QKeyEvent *event)
 {
     // There is no cancel button, so Escape must not dismiss the message the way QDialog would.
@@ -117,8 +104,8 @@ void NotifyWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-class NotifyWindow *NotifyWindow()
+NotifyWindow *NotifyWindow::Instance()
 {
-    static SingleInstance<class NotifyWindow> s_instance;
-    return s_instance.Get([] { return new class NotifyWindow; });
+    static SingleInstance<NotifyWindow> s_instance;
+    return s_instance.Get([] { return new NotifyWindow; });
 }

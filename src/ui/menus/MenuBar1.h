@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLatin1StringView>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 
@@ -10,38 +10,55 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The program's one menu bar: the File, Edit and Help menus and their actions, built once and
-// kept for the run. A QMenuBar widget cannot live in two windows, so each calculator window shows
-// these same menus and actions in a QMenuBar of its own (InstallInto); a change of an action's
-// enabled state is therefore seen everywhere. The bar serves no command of its own but the Edit
-// items; the window routes the others, start-up connects Quit.
+// The program's one menu bar: the File, Edit and Help menus and their actions, owned by the
+// application object for the whole run. A QMenuBar widget cannot live in two windows, so each
+// calculator window shows these same menus and actions in a QMenuBar of its own (InstallInto); a
+// change of an action's enabled state is therefore seen everywhere. The bar serves the Edit items
+// itself; the window connects its commands to the other items, the application connects Quit.
+// Each item's objectName is its name, for screen readers and tests.
 class MenuBar1 : public QObject
 {
     Q_OBJECT
 public:
+    // Built by the application object, after its translations are in place.
     MenuBar1();
     ~MenuBar1() override;
 
-    // Finds an item (or a menu's title item) by its name anywhere in the bar.
-    QAction *Item(QLatin1StringView name) const;
+    // The application's menu bar; null before the application object made it.
+    static MenuBar1 *Instance();
+
     void InstallInto(QMenuBar *bar) const;
 
-private:
-    void Untitled0();
-    void Untitled1();
-    void Untitled2();
-    QMenu *AddTitle(QLatin1StringView name, const QString &text);
-    QAction *AddItem(QLatin1StringView menuName, QLatin1StringView name, const QString &text,
-                     const QString &shortcut = QString());
-    QAction *AddSeparator(QLatin1StringView menuName, QLatin1StringView name);
-    QMenu *Menu(QLatin1StringView titleName) const;
-    void ConnectEditItems();
+    // The items, made once and never replaced; each window connects its commands to them.
+
+    QMenu *FileMenu = nullptr;
+    QAction *FileQuit = nullptr;
+    QAction *FileAbout = nullptr;
+    QAction *miCalculate = nullptr;
+    QAction *miClear = nullptr;
+    QAction *miLaunch = nullptr;
+
+    QMenu *EditMenu = nullptr;
+    QAction *EditUndo = nullptr;
+    QAction *EditCut = nullptr;
+    QAction *EditCopy = nullptr;
+    QAction *EditPaste = nullptr;
+    QAction *EditClear = nullptr;
+    QAction *EditSelectAll = nullptr;
+
+    QMenu *miHelp = nullptr;
+    QAction *miManual = nullptr;
+
+private Q_SLOTS:
+    // The Edit items act on the focused field; they are enabled where they can act.
     void UpdateEditItems();
+
+private:
+    QMenu *AddMenu(const char *name, const QString &text);
+    QAction *AddItem(QMenu *menu, const char *name, const QString &text,
+                     const QKeySequence &shortcut);
+    void AddSeparator(QMenu *menu, const char *name);
+    void ConnectEditItems();
 
     QList<QMenu *> m_menus;
 };
-
-// The single menu bar, built on first use.
-class MenuBar1 *MenuBar1();
-// Deletes the menu bar; for the application object's destructor.
-void DestroyMenuBar1();
