@@ -58,10 +58,9 @@ double ExactDecimal::ToDouble() const
     number.negative = m_coefficient.Sign() < 0;
     const BigInteger magnitude = number.negative ? -m_coefficient : m_coefficient;
     number.exponent = m_exponent;
-    // A double is decided by its first few hundred significant digits and by whether anything
-    // nonzero follows them; writing out a megabyte of digits would only cost time. The dropped
-    // digits stand as one digit 1 after the kept ones.
-    constexpr std::size_t kKept = 900;
+    // Writing out a megabyte of digits would only cost time: the dropped digits stand as one
+    // digit 1 after the kept ones.
+    constexpr std::size_t kKept = kDigitsDecidingADouble;
     const std::size_t digits = magnitude.DecimalDigits();
     if (digits <= kKept) {
         number.digits = magnitude.ToString();

@@ -8,11 +8,6 @@
 
 namespace {
 
-// 768 significant digits decide the rounding of any decimal number to a double: every point
-// halfway between two doubles has fewer. Digits beyond these only matter as "something nonzero
-// follows", which one extra '1' digit stands in for, so a pasted megabyte converts in linear time
-// without handing the converter a megabyte.
-constexpr std::size_t kKeptDigits = 800;
 // Outside these decimal exponents of the first significant digit the result is certain: at least
 // 1e310 is beyond the largest double, below 1e-325 rounds to zero.
 constexpr std::int64_t kOverflowExponent = 309;
@@ -30,11 +25,11 @@ double Magnitude(const std::string &digits, std::int64_t exponent)
     // "d.ddd", then a sticky '1' when digits were left out: the last digit is never a zero, so
     // whatever is left out is nonzero.
     std::string text;
-    text.reserve(kKeptDigits + 32);
+    text.reserve(kDigitsDecidingADouble + 32);
     text += digits[0];
     text += '.';
-    text.append(digits, 1, kKeptDigits - 1);
-    if (digits.size() > kKeptDigits)
+    text.append(digits, 1, kDigitsDecidingADouble - 1);
+    if (digits.size() > kDigitsDecidingADouble)
         text += '1';
     char exponentText[24] = {'e'};
     const auto written = std::to_chars(exponentText + 1, std::end(exponentText), lead).ptr;

@@ -13,7 +13,7 @@ class QPushButton;
 
 // The controls of the fixed layouts are all made the same way: a direct child of their window's
 // content, named (the name the accessors, the tests and screen readers find it by) and placed
-// in points from the content's top-left corner.
+// in logical pixels (the points of the layout as drawn) from the content's top-left corner.
 template <class Control> Control *MakeControl(QWidget *parent, QLatin1StringView name, QRect place)
 {
     auto *control = new Control(parent);
