@@ -12,6 +12,7 @@
 #include "prefs/FirstRun.h"
 #include "prefs/SupPrefs.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScreen>
 #include <QtTest>
@@ -136,6 +137,44 @@ private Q_SLOTS:
         QCOMPARE(next->pos() - Origin(), QPoint(123, 45));
         QCOMPARE(Find<QLineEdit>(next, "edPercent")->text(), QString());
         QCOMPARE(Find<QLineEdit>(next, "edValue")->text(), QStringLiteral(" 7 = x "));
+    }
+
+    // A change saves at once when the person turns to another window: a hard kill or a lost
+    // display a moment later must not take it along. Nothing closes here, and the file is read
+    // long before the save a second after the change would come.
+    void turningToAnotherWindowSavesAtOnce()
+    {
+        StoreFirstRunDefaults();
+        QWidget other;
+        other.show();
+        auto *window = MainWindow::Instance();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Find<QLineEdit>(window, "edValue")->setText(QStringLiteral("250"));
+        QVERIFY(SupPrefs::GetPref(QStringLiteral("Value")) == QStringLiteral("119.99"));
+        QElapsedTimer clock;
+        clock.start();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(SupPrefs::GetPref(QStringLiteral("Value")), QStringLiteral("250"));
+        QVERIFY2(clock.elapsed() < 500, "the check came too late to tell the paths apart");
+        QVERIFY(window->isVisible());
+    }
+
+    // A window that is not the active one saves when it is closed: no deactivation comes to
+    // save it first.
+    void closingAnInactiveWindowSavesItsLastChange()
+    {
+        StoreFirstRunDefaults();
+        auto *window = MainWindow::Instance();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window->isActiveWindow());
+        Find<QLineEdit>(window, "edPercent")->setText(QStringLiteral("8"));
+        window->close();
+        QCOMPARE(SupPrefs::GetPref(QStringLiteral("What")), QStringLiteral("8"));
     }
 
     void quitSavesOnce()
