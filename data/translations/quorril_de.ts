@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>FieldLengthGuard</name>
+    <message>
+        <source>Too long for a number: a field takes at most %1 characters.</source>
+        <translation>Zu lang für eine Zahl: Ein Feld nimmt höchstens %1 Zeichen auf.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>% of</source>

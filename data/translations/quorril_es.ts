@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>FieldLengthGuard</name>
+    <message>
+        <source>Too long for a number: a field takes at most %1 characters.</source>
+        <translation>Demasiado largo para un número: un campo admite como máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>% of</source>

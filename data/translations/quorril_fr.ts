@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>FieldLengthGuard</name>
+    <message>
+        <source>Too long for a number: a field takes at most %1 characters.</source>
+        <translation>Trop long pour un nombre&#xa0;: un champ accepte au plus %1 caractères.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>% of</source>

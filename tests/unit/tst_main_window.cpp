@@ -9,6 +9,7 @@
 
 #include "calc/MainWindow.h"
 #include "calc/ResultLabel.h"
+#include "common/FieldLength.h"
 #include "common/WindowEvents.h"
 #include "menus/MenuBar1.h"
 #include "prefs/FirstRun.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <optional>
 
@@ -341,18 +343,50 @@ private Q_SLOTS:
         QTest::mouseRelease(result, Qt::LeftButton, {}, result->rect().center());
     }
 
-    // A field takes whatever is pasted, however long: cut short, the text would be another
-    // number (40,000 zeros and then 12.5 is 12.5; its first 32,767 characters are 0).
-    void longPasteIsCalculatedWhole()
+    // A field takes a paste whole up to its bound, and refuses a longer one whole: cut short,
+    // the text would be another number (9,996 zeros and then 12.5 is 12.5).
+    void longPasteIsTakenWholeOrRefusedWhole_data()
     {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("amount");
+        const QString longest = QString(kMaxFieldLength - 4, u'0') + QStringLiteral("12.5");
+        QTest::newRow("as long as a field takes") << longest << QStringLiteral("= 12.50");
+        QTest::newRow("one character more") << longest + u'5' << QStringLiteral("= 50.00");
+        QTest::newRow("a megabyte") << QString(1 << 20, u'7') << QStringLiteral("= 50.00");
+    }
+    void longPasteIsTakenWholeOrRefusedWhole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, amount);
         auto *window = OpenBlankWindow();
-        Find<QLineEdit>(window, "edPercent")->setText(QStringLiteral("100"));
-        QGuiApplication::clipboard()->setText(QString(40000, u'0') + QStringLiteral("12.5"));
-        Find<QLineEdit>(window, "edValue")->setFocus();
-        Find<QLineEdit>(window, "edValue")->paste();
-        QCOMPARE(Find<QLineEdit>(window, "edValue")->text().size(), 40004);
+        Fill(window, QStringLiteral("100"), QStringLiteral("50"));
+        auto *value = Find<QLineEdit>(window, "edValue");
+        QGuiApplication::clipboard()->setText(pasted);
+        value->setFocus();
+        value->selectAll();
+        value->paste();
+        const bool fits = pasted.size() <= kMaxFieldLength;
+        QCOMPARE(value->text(), fits ? pasted : QStringLiteral("50"));
+        // The person is told why nothing happened, beside the field.
+        if (!fits) {
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(),
+                     QStringLiteral("Too long for a number: a field takes at most 10,000 characters."));
+            QToolTip::hideText();
+        }
         Calculate(window);
-        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), QStringLiteral("= 12.50"));
+        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(), amount);
+    }
+
+    // An overlong text stored by an older version is left out when the window opens, so the
+    // window opens as quickly as ever; the other field is restored as usual.
+    void overlongStoredTextIsLeftOut()
+    {
+        SupPrefs::PutPrefs({{QStringLiteral("What"), QString(kMaxFieldLength + 1, u'1')},
+                            {QStringLiteral("Value"), QStringLiteral("80")}});
+        auto *window = MainWindow::Instance();
+        QCOMPARE(Find<QLineEdit>(window, "edPercent")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(window, "edValue")->text(), QStringLiteral("80"));
     }
 
     // Every press copies: with any button, and the second press of a double click, which Qt

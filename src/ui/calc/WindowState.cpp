@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/WindowState.h"
 
+#include "common/FieldLength.h"
 #include "platform/WindowPlacement.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/SupPrefs.h"
+#include "product/Log.h"
 #include "text/Str.h"
 
 #include <QEvent>
@@ -61,8 +63,18 @@ void WindowState::Restore()
     const QStringList stored =
         SupPrefs::GetPrefs({PrefKeys::X, PrefKeys::Y, PrefKeys::What, PrefKeys::Value});
     SetWindowPos(stored[0], stored[1]);
-    m_percent->setText(stored[2]);
-    m_value->setText(stored[3]);
+    // A stored text longer than a field takes (an older version took any paste) would freeze the
+    // window at every start: it is left out, and the next save replaces it.
+    const auto restore = [](QLineEdit *field, const QString &key, const QString &text) {
+        if (text.size() <= kMaxFieldLength) {
+            field->setText(text);
+            return;
+        }
+        qCWarning(QuorrilLog, "the stored %s is too long for a number (%lld characters); left out",
+                  qUtf8Printable(key), qlonglong(text.size()));
+    };
+    restore(m_percent, PrefKeys::What, stored[2]);
+    restore(m_value, PrefKeys::Value, stored[3]);
     m_knownPos = m_window->pos();
     m_restored = true;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Controls.h"
 
+#include "common/FieldLength.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +24,9 @@ QLineEdit *MakeField(QWidget *parent, QLatin1StringView name, QRect place)
     auto *field = MakeControl<QLineEdit>(parent, name, place);
     field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // QLineEdit cuts text at 32767 characters by default; a pasted number cut short silently
-    // would be calculated as another number.
+    // would be calculated as another number. The guard refuses an overlong text whole instead.
     field->setMaxLength(std::numeric_limits<int>::max());
+    field->setValidator(new FieldLengthGuard(field));
     return field;
 }
 

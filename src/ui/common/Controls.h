@@ -24,7 +24,8 @@ template <class Control> Control *MakeControl(QWidget *parent, QLatin1StringView
 
 // A single-line plain-text label; texts are never read as markup.
 QLabel *MakeLabel(QWidget *parent, QLatin1StringView name, QRect place, const QString &text);
-// A single-line text field with no limit to what it takes.
+// A single-line text field that takes any text up to kMaxFieldLength characters and refuses a
+// longer one whole, never cutting it short.
 QLineEdit *MakeField(QWidget *parent, QLatin1StringView name, QRect place);
 // A push button that is neither the default button nor becomes it when focused: Return in a
 // field must not press it.
