@@ -90,6 +90,15 @@ now_ms() {
     echo $(($(date +%s%N) / 1000000))
 }
 
+# cpu_ticks: the CPU time the program has used so far, in clock ticks (utime + stime).
+cpu_ticks() {
+    local stat fields
+    stat=$(cat "/proc/$quorril_pid/stat")
+    stat=${stat##*) }
+    read -ra fields <<<"$stat"
+    echo $((fields[11] + fields[12]))
+}
+
 # hold_idle_clients <count> <seconds>: in the background, connects that many clients to the
 # reopen socket that never send a line, and holds them; $idle_clients is the holder's pid.
 hold_idle_clients() {

@@ -24,15 +24,7 @@ type_text "250"
 hold_idle_clients 100 4
 sleep 0.5
 
-# CPU time in clock ticks (utime + stime) over two seconds: a loop around a failing accept()
-# would take the whole of it.
-cpu_ticks() {
-    local stat
-    stat=$(cat "/proc/$quorril_pid/stat")
-    stat=${stat##*) }
-    read -ra fields <<<"$stat"
-    echo $((fields[11] + fields[12]))
-}
+# CPU time over two seconds: a loop around a failing accept() would take the whole of it.
 before=$(cpu_ticks)
 sleep 2
 spent=$(($(cpu_ticks) - before))

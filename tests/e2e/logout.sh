@@ -42,3 +42,23 @@ xdotool windowfocus --sync "$window"
 click_at 200 24
 xdotool key Return
 expect_copy stAmount "2.40"
+
+# The session manager goes away (it crashed, or was restarted): Quorril goes on, and an input
+# typed a moment before is kept.
+click_at 96 24
+xdotool key ctrl+a
+type_text "5"
+pkill -KILL -f "^$QUORRIL_SESSION_MANAGER" || fail "the session manager was not running"
+manager_gone() { ! pgrep -f "^$QUORRIL_SESSION_MANAGER" >/dev/null; }
+wait_until 5 manager_gone || fail "the session manager did not end"
+before=$(cpu_ticks)
+sleep 2
+has_exited "$quorril_pid" &&
+    fail "losing the session manager ended the program (status $(exit_status "$quorril_pid"))"
+spent=$(($(cpu_ticks) - before))
+((spent < 40)) || fail "the program spins without its session manager: $spent ticks in 2 s"
+expect_prefs "after losing the session manager" "X=70" "Y=80" "What=5" "Value=60"
+xdotool windowfocus --sync "$window"
+click_at 200 24
+xdotool key Return
+expect_copy stAmount "3.00"

@@ -370,8 +370,9 @@ private Q_SLOTS:
         // The person is told why nothing happened, beside the field.
         if (!fits) {
             QVERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(),
-                     QStringLiteral("Too long for a number: a field takes at most 10,000 characters."));
+            QCOMPARE(
+                QToolTip::text(),
+                QStringLiteral("Too long for a number: a field takes at most 10,000 characters."));
             QToolTip::hideText();
         }
         Calculate(window);

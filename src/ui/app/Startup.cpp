@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "calc/MainWindow.h"
 #include "common/WindowEvents.h"
+#include "desktop/SessionManagerLoss.h"
 #include "prefs/FirstRun.h"
 #include "process/DescriptorReserve.h"
 #include "process/InstanceClaim.h"
@@ -26,6 +27,8 @@ void InstallQuitRoutes(App &app)
     // may still cancel the logout. If the session does end, its SIGTERM (or the display's end)
     // closes the window, which saves again.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [] { App::SaveState(); });
+    // A session manager that goes away must not take the program, or its last input, along.
+    SurviveSessionManagerLoss([] { App::SaveState(); });
 }
 
 void ListenForReopen(App &app, const std::string &socketPath)
