@@ -78,6 +78,11 @@ def check_desktop_entry(root, desktop_id):
     parser.read(entry_path, encoding="utf-8")
     entry = parser["Desktop Entry"]
 
+    # Without it a launcher hands no activation token to the start: a second start could not
+    # bring the running copy's window forward on Wayland, nor end the launch's busy cursor.
+    if entry.get("StartupNotify") != "true":
+        fail(f"StartupNotify={entry.get('StartupNotify', '')}: the launch gives no activation token")
+
     program = None
     for key in ("TryExec", "Exec"):
         if key not in entry:
