@@ -59,6 +59,12 @@ start_again() {
     wait_until 5 on_top "$window" || fail "$1: the window is not on top"
     wait_until 5 sequence_ended "$id" || fail "$1: the launch sequence was not ended" \
         "$(cat "$probe_log")"
+    # Desktops that prevent focus stealing (GNOME and KDE on X11) raise the window only for a
+    # request stamped with the click that launched it; openbox raises it anyway.
+    local user_time
+    user_time=$(xprop -id "$window" _NET_WM_USER_TIME | sed -n 's/.* = //p')
+    [[ $user_time == "${id##*_TIME}" ]] ||
+        fail "$1: the window's user time is '$user_time', not the launch's ${id##*_TIME}"
 }
 
 first=$(launch_id first)
