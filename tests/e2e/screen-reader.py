@@ -288,10 +288,12 @@ def check_about_window(app, frame, tree):
         if "focusable" not in states(link):
             raise Failure(f"the link {link.name!r} cannot take the keyboard focus")
         do_action(link, "Press")
-    opened = ["mailto:support@larkspan.com", "https://www.larkspan.com"]
+    # Each address goes to an xdg-open of its own, started detached: on a busy machine the second
+    # may write first.
+    opened = sorted(["mailto:support@larkspan.com", "https://www.larkspan.com"])
     wait_for(
         f"xdg-open to be asked for {opened}",
-        lambda: opened_log.exists() and opened_log.read_text().split() == opened,
+        lambda: opened_log.exists() and sorted(opened_log.read_text().split()) == opened,
     )
     do_action(find(about, pyatspi.ROLE_PUSH_BUTTON, tr("AboutWindow", "OK")), "Press")
     wait_for("the About window to close", lambda: window(app, lambda w: w.name == title) is None)
