@@ -15,29 +15,31 @@ namespace {
 // The exact result's own double decides the form: two decimals below 10^15, the scientific form
 // from there on. The double worked out from the inputs' doubles can be far off where the value
 // and the amount cancel (100 % of 9e30 leaves 1.1259e15 in double, nothing exactly).
-QString ExactNumber(const ExactDecimal &exact, Grouping grouping)
+QString ExactNumber(const ExactDecimal &exact, Grouping grouping, const NumberFormat &format)
 {
     // Far below 10^15 its double cannot reach 10^15; only results near or above it are converted.
     if (exact.CertainlyBelowPowerOfTen(14))
-        return *FixedForm(exact.Cents(), grouping);
+        return *FixedForm(exact.Cents(), grouping, format);
     const double nearest = exact.ToDouble();
-    if (std::optional<QString> scientific = ScientificOrOverflow(nearest))
+    if (std::optional<QString> scientific = ScientificOrOverflow(nearest, format))
         return *scientific;
-    if (std::optional<QString> fixed = FixedForm(exact.Cents(), grouping))
+    if (std::optional<QString> fixed = FixedForm(exact.Cents(), grouping, format))
         return *fixed;
     // Just below 10^15, rounding to cents can still carry it there.
-    return *ScientificOrOverflow(std::copysign(1e15, nearest));
+    return *ScientificOrOverflow(std::copysign(1e15, nearest), format);
 }
 
 } // namespace
 
-ResultNumbers CalculateResultNumbers(QStringView percentText, QStringView valueText)
+ResultNumbers CalculateResultNumbers(QStringView percentText, QStringView valueText,
+                                     const NumberFormat &format)
 {
-    DecimalNumber percent = ScanNumber(percentText);
+    // The digits of the reading that wins under the user's format are the ones worked with.
+    DecimalNumber percent = ScanNumber(percentText, format);
     // A negative percent counts as 0.
     if (percent.negative)
         percent = DecimalNumber();
-    const DecimalNumber value = ScanNumber(valueText);
+    const DecimalNumber value = ScanNumber(valueText, format);
 
     // The doubles decide only whether a result overflows. The product comes first, as a person
     // works it out by hand.
@@ -58,18 +60,19 @@ ResultNumbers CalculateResultNumbers(QStringView percentText, QStringView valueT
         const ExactDecimal exactValue(value);
         const ExactDecimal amount = (exactValue * ExactDecimal(percent)).TimesPowerOfTen(-2);
         if (!numbers[0])
-            numbers[0] = ExactNumber(amount, Grouping::Thousands);
+            numbers[0] = ExactNumber(amount, Grouping::Thousands, format);
         if (!numbers[1])
-            numbers[1] = ExactNumber(exactValue + amount, Grouping::None);
+            numbers[1] = ExactNumber(exactValue + amount, Grouping::None, format);
         if (!numbers[2])
-            numbers[2] = ExactNumber(exactValue - amount, Grouping::None);
+            numbers[2] = ExactNumber(exactValue - amount, Grouping::None, format);
     }
     return ResultNumbers{*numbers[0], *numbers[1], *numbers[2]};
 }
 
-ResultTexts CalculateResults(QStringView percentText, QStringView valueText)
+ResultTexts CalculateResults(QStringView percentText, QStringView valueText,
+                             const NumberFormat &format)
 {
-    const ResultNumbers numbers = CalculateResultNumbers(percentText, valueText);
+    const ResultNumbers numbers = CalculateResultNumbers(percentText, valueText, format);
     return ResultTexts{
         QStringLiteral("= ") + numbers.amount,
         QStringLiteral("+ ") + numbers.increased,

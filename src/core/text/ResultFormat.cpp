@@ -60,20 +60,20 @@ bool IncrementDigits(QString &digits)
     return true;
 }
 
-QString Grouped(const QString &integerDigits)
+QString Grouped(const QString &integerDigits, const QString &separator)
 {
     QString out;
-    out.reserve(integerDigits.size() + integerDigits.size() / 3);
+    out.reserve(integerDigits.size() + integerDigits.size() / 3 * separator.size());
     for (qsizetype i = 0; i < integerDigits.size(); ++i) {
         if (i > 0 && (integerDigits.size() - i) % 3 == 0)
-            out += u',';
+            out += separator;
         out += integerDigits[i];
     }
     return out;
 }
 
 // x rounded half away from zero to six significant digits: "1.23457e15", "-5.00000e299".
-QString Scientific(double x)
+QString Scientific(double x, const NumberFormat &format)
 {
     Shortest s = ShortestScientific(x);
     while (s.digits.size() <= kSignificantDigits)
@@ -85,29 +85,31 @@ QString Scientific(double x)
         s.digits.chop(1);
         ++s.exponent;
     }
-    return (x < 0 ? QStringLiteral("-") : QString()) + s.digits.left(1) + u'.' + s.digits.mid(1)
+    return (x < 0 ? QStringLiteral("-") : QString()) + s.digits.left(1) + format.DecimalSeparator()
+           + s.digits.mid(1)
            + u'e' + QString::number(s.exponent);
 }
 
 } // namespace
 
-std::optional<QString> ScientificOrOverflow(double x)
+std::optional<QString> ScientificOrOverflow(double x, const NumberFormat &format)
 {
     if (!std::isfinite(x))
         return QStringLiteral("overflow");
     if (std::fabs(x) >= kScientificFrom)
-        return Scientific(x);
+        return Scientific(x, format);
     return std::nullopt;
 }
 
-std::optional<QString> FixedForm(std::string_view cents, Grouping grouping)
+std::optional<QString> FixedForm(std::string_view cents, Grouping grouping,
+                                 const NumberFormat &format)
 {
     const bool negative = cents.starts_with('-');
     if (negative)
         cents.remove_prefix(1);
     const std::size_t first = cents.find_first_not_of('0');
     if (first == std::string_view::npos)
-        return QStringLiteral("0.00");
+        return u"0" + format.DecimalSeparator() + u"00";
     cents.remove_prefix(first);
     if (cents.size() > kFixedIntegerDigits + 2)
         return std::nullopt;
@@ -118,6 +120,7 @@ std::optional<QString> FixedForm(std::string_view cents, Grouping grouping)
         digits.prepend(QString(3 - digits.size(), u'0'));
     QString integerDigits = digits.left(digits.size() - 2);
     if (grouping == Grouping::Thousands)
-        integerDigits = Grouped(integerDigits);
-    return (negative ? QStringLiteral("-") : QString()) + integerDigits + u'.' + digits.right(2);
+        integerDigits = Grouped(integerDigits, format.GroupSeparator());
+    return (negative ? QStringLiteral("-") : QString()) + integerDigits
+           + format.DecimalSeparator() + digits.right(2);
 }

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/Val.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int kExponentCap = 99999;
@@ -20,7 +23,7 @@ bool IsSign(QChar c)
 class Scanner
 {
 public:
-    explicit Scanner(QStringView text) : m_text(text) {}
+    explicit Scanner(QStringView text, qsizetype at = 0) : m_text(text), m_at(at) {}
 
     QChar Peek(qsizetype offset = 0) const
     {
@@ -28,6 +31,11 @@ public:
         return i < m_text.size() ? m_text[i] : QChar();
     }
     bool At(char16_t c, qsizetype offset = 0) const { return Peek(offset) == c; }
+    bool At(QStringView piece, qsizetype offset = 0) const
+    {
+        return !piece.isEmpty() && m_text.sliced(std::min(m_at + offset, m_text.size()))
+                                       .startsWith(piece);
+    }
     bool AtDigit(qsizetype offset = 0) const { return IsDigit(Peek(offset)); }
     // ",ddd" followed by a non-digit or the end: one thousands group.
     bool AtGroup(qsizetype offset = 0) const
@@ -44,10 +52,11 @@ public:
     }
     QChar Take() { return m_text[m_at++]; }
     void Skip(qsizetype n) { m_at += n; }
+    qsizetype Position() const { return m_at; }
 
 private:
     QStringView m_text;
-    qsizetype m_at = 0;
+    qsizetype m_at;
 };
 
 // Collects the digits of the mantissa into a DecimalNumber: leading zeros are dropped as they come,
@@ -77,6 +86,8 @@ private:
     bool m_anyDigit = false;
 };
 
+// The C form: "," groups thousands where it can, is a decimal comma where it cannot, and "." is
+// the decimal point.
 void ReadMantissa(Scanner &s, Mantissa &m)
 {
     const qsizetype integerRun = s.DigitRun();
@@ -105,6 +116,94 @@ void ReadMantissa(Scanner &s, Mantissa &m)
     }
 }
 
+// The length of the user's group separator at the offset when a group of exactly three digits
+// follows it; 0 when none does. Where the separator is a space, any of the three kinds counts,
+// as people and programs write them interchangeably.
+qsizetype UserGroupAt(const Scanner &s, const NumberFormat &format, qsizetype offset)
+{
+    qsizetype length = 0;
+    if (format.GroupsWithSpace()) {
+        const QChar c = s.Peek(offset);
+        length = c == u' ' || c == u'\u00A0' || c == u'\u202F' ? 1 : 0;
+    } else if (s.At(format.GroupSeparator(), offset)) {
+        length = format.GroupSeparator().size();
+    }
+    if (length == 0)
+        return 0;
+    const qsizetype at = offset + length;
+    const bool threeDigits = s.AtDigit(at) && s.AtDigit(at + 1) && s.AtDigit(at + 2)
+                             && !s.AtDigit(at + 3);
+    return threeDigits ? length : 0;
+}
+
+// The user's form: integer digits grouped in threes by the user's group separator (as in the C
+// form, a first group of one to three digits not starting with "0"), then the user's decimal
+// separator and the fraction.
+void ReadUserMantissa(Scanner &s, Mantissa &m, const NumberFormat &format)
+{
+    const qsizetype integerRun = s.DigitRun();
+    const bool grouped = integerRun >= 1 && integerRun <= 3 && !s.At(u'0')
+                         && UserGroupAt(s, format, integerRun) > 0;
+
+    for (qsizetype i = 0; i < integerRun; ++i)
+        m.AddIntegerDigit(s.Take());
+    if (grouped) {
+        while (const qsizetype separator = UserGroupAt(s, format, 0)) {
+            s.Skip(separator);
+            for (int i = 0; i < 3; ++i)
+                m.AddIntegerDigit(s.Take());
+        }
+    }
+    if (s.At(format.DecimalSeparator())) {
+        s.Skip(format.DecimalSeparator().size());
+        while (s.AtDigit())
+            m.AddFractionDigit(s.Take());
+    }
+}
+
+// The length of a currency sign at the scanner (two for one outside the Basic Multilingual Plane,
+// such as U+1E2FF), 0 when there is none.
+qsizetype CurrencyLengthAt(const Scanner &s)
+{
+    const QChar first = s.Peek();
+    const QChar second = s.Peek(1);
+    if (first.isHighSurrogate() && second.isLowSurrogate())
+        return QChar::category(QChar::surrogateToUcs4(first, second)) == QChar::Symbol_Currency
+                   ? 2
+                   : 0;
+    return first.category() == QChar::Symbol_Currency ? 1 : 0;
+}
+
+// One currency sign and the blanks after it ("€ 1.234,56", "$5").
+bool SkipCurrency(Scanner &s)
+{
+    const qsizetype length = CurrencyLengthAt(s);
+    if (length == 0)
+        return false;
+    s.Skip(length);
+    while (s.Peek().isSpace())
+        s.Skip(1);
+    return true;
+}
+
+// Before the sign or between it and the number, one currency sign and the blanks around it
+// ("$-5", "-€5", "- € 5"); a blank alone after the sign still ends the number ("- 5" is 0).
+void SkipCurrencyAndSign(Scanner &s, DecimalNumber &number)
+{
+    const bool skipped = SkipCurrency(s);
+    if (IsSign(s.Peek()))
+        number.negative = s.Take() != u'+';
+    if (skipped)
+        return;
+    qsizetype blanks = 0;
+    while (s.Peek(blanks).isSpace())
+        ++blanks;
+    Scanner after(s);
+    after.Skip(blanks);
+    if (SkipCurrency(after))
+        s = after;
+}
+
 // "e" or "E", an optional sign and at least one digit; otherwise the exponent is 0 and nothing
 // is consumed, so "2e" reads as 2.
 int ReadExponent(Scanner &s)
@@ -130,23 +229,46 @@ int ReadExponent(Scanner &s)
 
 } // namespace
 
-DecimalNumber ScanNumber(QStringView text)
+DecimalNumber ScanNumber(QStringView text, const NumberFormat &format)
 {
-    Scanner s(text.trimmed());
+    const QStringView trimmed = text.trimmed();
+    Scanner s(trimmed);
     DecimalNumber number;
-    if (IsSign(s.Peek()))
-        number.negative = s.Take() != u'+';
+    if (format.IsCForm()) {
+        if (IsSign(s.Peek()))
+            number.negative = s.Take() != u'+';
+        Mantissa mantissa(number);
+        ReadMantissa(s, mantissa);
+        if (!mantissa.HasDigits())
+            return DecimalNumber();
+        number.exponent += ReadExponent(s);
+        number.Normalise();
+        return number;
+    }
 
-    Mantissa mantissa(number);
-    ReadMantissa(s, mantissa);
-    if (!mantissa.HasDigits())
+    SkipCurrencyAndSign(s, number);
+    // Both readings from the same place; the one that reads more of the text wins, the user's
+    // on a tie ("1.234" is 1234 under German settings, "119.99" still 119.99).
+    Scanner userScanner(s);
+    DecimalNumber user = number;
+    Mantissa userMantissa(user);
+    ReadUserMantissa(userScanner, userMantissa, format);
+    Scanner cScanner(s);
+    DecimalNumber c = number;
+    Mantissa cMantissa(c);
+    ReadMantissa(cScanner, cMantissa);
+
+    const bool userWins = userScanner.Position() >= cScanner.Position();
+    Scanner &winner = userWins ? userScanner : cScanner;
+    if (!(userWins ? userMantissa : cMantissa).HasDigits())
         return DecimalNumber();
-    number.exponent += ReadExponent(s);
+    number = std::move(userWins ? user : c);
+    number.exponent += ReadExponent(winner);
     number.Normalise();
     return number;
 }
 
-double Val(QStringView text)
+double Val(QStringView text, const NumberFormat &format)
 {
-    return ScanNumber(text).ToDouble();
+    return ScanNumber(text, format).ToDouble();
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -176,7 +177,9 @@ void MainWindow::ConnectMenus()
 
 void MainWindow::Calc()
 {
-    const ResultNumbers results = CalculateResultNumbers(m_edPercent->text(), m_edValue->text());
+    // Numbers are read and shown in the user's number settings, not the language of the texts.
+    const ResultNumbers results = CalculateResultNumbers(m_edPercent->text(), m_edValue->text(),
+                                                         NumberFormat(QLocale::system()));
     m_stAmount->SetResult(QStringLiteral("="), results.amount);
     m_stPlus->SetResult(QStringLiteral("+"), results.increased);
     m_stMinus->SetResult(QStringLiteral("-"), results.decreased);
