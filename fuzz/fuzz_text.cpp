@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Arbitrary bytes through the number functions, read as UTF-8 and as UTF-16 text, as raw doubles
-// and as two numbers short enough for integer arithmetic. Beyond surviving them: Val never yields
-// NaN, the exact reading is normalised, every label has its sign piece and one of the documented
-// shapes, and the cents of every fixed label agree with an oracle in integers, whichever way the
-// two numbers are written.
+// and as two numbers short enough for integer arithmetic, under the C form and the number settings
+// of several countries. Beyond surviving them: Val never yields NaN, the exact reading is
+// normalised, every label has its sign piece and one of the documented shapes in its number
+// format, and the cents of every fixed label agree with an oracle in integers, whichever way the
+// two numbers are written in that format.
 #include "calculation/PercentCalculation.h"
+#include "text/NumberFormat.h"
 #include "text/ResultFormat.h"
 #include "text/Val.h"
 
@@ -15,6 +17,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
+
+#include <array>
 
 #include <cmath>
 #include <cstdint>
@@ -34,46 +38,82 @@ void Check(bool condition, const char *promise, const QString &text)
     }
 }
 
-bool IsScientificOrOverflow(const QString &number)
+// A number format and the shapes of the numbers written in it.
+struct Shapes
 {
-    static const QRegularExpression scientific(QStringLiteral("^-?[1-9]\\.[0-9]{5}e[1-9][0-9]*$"));
-    return number == QStringLiteral("overflow") || scientific.match(number).hasMatch();
+    NumberFormat format;
+    QRegularExpression scientific;
+    QRegularExpression plain;
+    QRegularExpression grouped;
+};
+
+Shapes ShapesOf(const NumberFormat &format)
+{
+    const QString ds = QRegularExpression::escape(format.DecimalSeparator());
+    const QString gs = QRegularExpression::escape(format.GroupSeparator());
+    return Shapes{
+        format,
+        QRegularExpression(u"^-?[1-9]" + ds + u"[0-9]{5}e[1-9][0-9]*$"),
+        QRegularExpression(u"^-?[0-9]+" + ds + u"[0-9]{2}$"),
+        QRegularExpression(u"^-?[1-9][0-9]{0,2}(" + gs + u"[0-9]{3})*" + ds + u"[0-9]{2}$|^-?0"
+                           + ds + u"[0-9]{2}$"),
+    };
 }
 
-bool IsFixed(const QString &number, Grouping grouping)
+// The C form first; then German, Swiss German (U+2019 groups), French (U+202F) and Spanish.
+const std::array<Shapes, 5> &AllShapes()
 {
-    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
-    static const QRegularExpression grouped(
-        QStringLiteral("^-?[1-9][0-9]{0,2}(,[0-9]{3})*\\.[0-9]{2}$|^-?0\\.[0-9]{2}$"));
-    const QRegularExpression &shape = grouping == Grouping::Thousands ? grouped : plain;
-    return shape.match(number).hasMatch() && number != QStringLiteral("-0.00");
+    static const std::array<Shapes, 5> shapes = {
+        ShapesOf(NumberFormat()),
+        ShapesOf(NumberFormat(QLocale(QLocale::German, QLocale::Germany))),
+        ShapesOf(NumberFormat(QLocale(QLocale::German, QLocale::Switzerland))),
+        ShapesOf(NumberFormat(QLocale(QLocale::French, QLocale::France))),
+        ShapesOf(NumberFormat(QLocale(QLocale::Spanish, QLocale::Spain))),
+    };
+    return shapes;
 }
 
-void CheckLabel(const QString &label, const char *signPiece, Grouping grouping)
+bool IsScientificOrOverflow(const QString &number, const Shapes &shapes)
+{
+    return number == QStringLiteral("overflow") || shapes.scientific.match(number).hasMatch();
+}
+
+bool IsFixed(const QString &number, Grouping grouping, const Shapes &shapes)
+{
+    const QRegularExpression &shape = grouping == Grouping::Thousands ? shapes.grouped : shapes.plain;
+    return shape.match(number).hasMatch()
+           && number != u"-0" + shapes.format.DecimalSeparator() + u"00";
+}
+
+void CheckLabel(const QString &label, const char *signPiece, Grouping grouping,
+                const Shapes &shapes)
 {
     Check(label.startsWith(QLatin1String(signPiece)), "label starts with its sign piece", label);
     const QString number = label.mid(2);
-    Check(IsScientificOrOverflow(number) || IsFixed(number, grouping),
+    Check(IsScientificOrOverflow(number, shapes) || IsFixed(number, grouping, shapes),
           "overflow, the scientific form or two decimals", label);
 }
 
 void CheckText(const QString &text)
 {
-    Check(!std::isnan(Val(text)), "Val never yields NaN", text);
-    const DecimalNumber number = ScanNumber(text);
-    Check(number.digits.find_first_not_of("0123456789") == std::string::npos,
-          "the exact reading holds digits only", text);
-    Check(number.IsZero() ? !number.negative && number.exponent == 0
-                          : number.digits.front() != '0' && number.digits.back() != '0',
-          "the exact reading has no leading or trailing zeros, and zero no sign", text);
-
     const qsizetype bar = text.indexOf(u'|');
     const QStringView percent = bar < 0 ? QStringView(text) : QStringView(text).first(bar);
     const QStringView value = bar < 0 ? QStringView() : QStringView(text).sliced(bar + 1);
-    const ResultTexts results = CalculateResults(percent, value);
-    CheckLabel(results.amount, "= ", Grouping::Thousands);
-    CheckLabel(results.increased, "+ ", Grouping::None);
-    CheckLabel(results.decreased, "- ", Grouping::None);
+    for (const Shapes &shapes : AllShapes()) {
+        const NumberFormat &format = shapes.format;
+        Check(!std::isnan(Val(text, format)), "Val never yields NaN", text);
+        const DecimalNumber number = ScanNumber(text, format);
+        Check(number.digits.find_first_not_of("0123456789") == std::string::npos,
+              "the exact reading holds digits only", text);
+        Check(number.IsZero() ? !number.negative && number.exponent == 0
+                              : number.digits.front() != '0' && number.digits.back() != '0',
+              "the exact reading has no leading or trailing zeros, and zero no sign", text);
+
+        const ResultTexts results = CalculateResults(percent, value, format);
+        CheckLabel(results.amount, "= ", Grouping::Thousands, shapes);
+        CheckLabel(results.increased, "+ ", Grouping::None, shapes);
+        CheckLabel(results.decreased, "- ", Grouping::None, shapes);
+    }
 }
 
 // Reads the bytes in order, as many as are left.
@@ -112,40 +152,73 @@ ShortNumber NextShortNumber(ByteReader &bytes)
     return n;
 }
 
-// The same number as a person may type it: plain, grouped in thousands, with a decimal comma
-// where that cannot be grouping, or as digits and an exponent; with the one minus sign or the
-// other, and blanks or a currency after it.
-QString Written(const ShortNumber &n, uint8_t style)
+QString GroupedInteger(QString integer, const QString &separator)
+{
+    for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
+        integer.insert(at, separator);
+    return integer;
+}
+
+// The same number as a person may type it. In the C form: plain, grouped in thousands, with a
+// decimal comma where that cannot be grouping, or as digits and an exponent. In another format:
+// plain or grouped with its own separators, as digits and an exponent, or grouped after a currency
+// sign. With the one minus sign or the other, and blanks or a currency after it.
+QString Written(const ShortNumber &n, uint8_t style, const NumberFormat &format)
 {
     const QString digits =
         QString::number(n.units < 0 ? -n.units : n.units).rightJustified(n.decimals + 1, u'0');
-    QString integer = digits.left(digits.size() - n.decimals);
+    const QString integer = digits.left(digits.size() - n.decimals);
     const QString fraction = digits.right(n.decimals);
+    const QString exponentForm =
+        digits + (n.decimals > 0 ? u"e-" + QString::number(n.decimals) : QString());
+    const auto withFraction = [&fraction](const QString &whole, const QString &separator) -> QString {
+        return whole + (fraction.isEmpty() ? QString() : separator + fraction);
+    };
     QString number;
-    switch (style % 4) {
-    case 0:
-        number = integer + (fraction.isEmpty() ? QString() : u'.' + fraction);
-        break;
-    case 1:
-        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-            integer.insert(at, u',');
-        number = integer + (fraction.isEmpty() ? QString() : u'.' + fraction);
-        break;
-    case 2: {
-        const bool readsAsGrouping =
-            integer.size() <= 3 && integer[0] != u'0' && fraction.size() == 3;
-        const QChar separator = readsAsGrouping ? u'.' : u',';
-        number = integer + (fraction.isEmpty() ? QString() : separator + fraction);
-        break;
-    }
-    default:
-        number = digits + (n.decimals > 0 ? u"e-" + QString::number(n.decimals) : QString());
-        break;
+    if (format.IsCForm()) {
+        switch (style % 4) {
+        case 0:
+            number = withFraction(integer, QStringLiteral("."));
+            break;
+        case 1:
+            number = withFraction(GroupedInteger(integer, QStringLiteral(",")), QStringLiteral("."));
+            break;
+        case 2: {
+            const bool readsAsGrouping =
+                integer.size() <= 3 && integer[0] != u'0' && fraction.size() == 3;
+            number = withFraction(integer, readsAsGrouping ? QStringLiteral(".")
+                                                           : QStringLiteral(","));
+            break;
+        }
+        default:
+            number = exponentForm;
+            break;
+        }
+    } else {
+        const QString &ds = format.DecimalSeparator();
+        const QString grouped = withFraction(GroupedInteger(integer, format.GroupSeparator()), ds);
+        switch (style % 4) {
+        case 0:
+            number = withFraction(integer, ds);
+            break;
+        case 1:
+            number = grouped;
+            break;
+        case 2:
+            number = exponentForm;
+            break;
+        default:
+            number = u"\u20AC " + grouped;
+            break;
+        }
     }
     const QString sign = n.units >= 0  ? QString()
                          : (style & 4) ? QStringLiteral("\u2212")
                                        : QStringLiteral("-");
     const QString after = (style & 8) ? QStringLiteral(" EUR") : QString();
+    // A currency sign goes before the minus sign ("€ -5").
+    if (number.startsWith(u'\u20AC'))
+        return number.first(2) + sign + number.sliced(2) + after;
     return sign + number + after;
 }
 
@@ -155,11 +228,17 @@ void CheckAgainstOracle(ByteReader &bytes)
         return;
     const ShortNumber percent = NextShortNumber(bytes);
     const ShortNumber value = NextShortNumber(bytes);
-    const QString percentText = Written(percent, bytes.Next<uint8_t>());
-    const QString valueText = Written(value, bytes.Next<uint8_t>());
-    const ResultTexts results = CalculateResults(percentText, valueText);
+    const uint8_t percentStyle = bytes.Next<uint8_t>();
+    const uint8_t valueStyle = bytes.Next<uint8_t>();
+    // One more byte, when there is one, chooses the number format.
+    const Shapes &shapes =
+        AllShapes()[bytes.Has(1) ? bytes.Next<uint8_t>() % AllShapes().size() : 0];
+    const NumberFormat &format = shapes.format;
+    const QString percentText = Written(percent, percentStyle, format);
+    const QString valueText = Written(value, valueStyle, format);
+    const ResultTexts results = CalculateResults(percentText, valueText, format);
     const ResultTexts exact =
-        ExactLabels(value.units, value.decimals, percent.units, percent.decimals);
+        ExactLabels(value.units, value.decimals, percent.units, percent.decimals, format);
 
     // The exact results' own doubles decide which labels show two decimals; those must be exact.
     const ExactDoubles nearest =
@@ -177,12 +256,13 @@ void CheckAgainstOracle(ByteReader &bytes)
                                 + u", exact " + label.expected;
         // The exact result shows with two decimals when neither its double nor its cents reach
         // 10^15, that is while it has at most 15 integer digits.
-        const QString expectedNumber = label.expected.mid(2).remove(u',').remove(u'-');
-        if (std::fabs(label.x) < 1e15 && expectedNumber.indexOf(u'.') <= 15)
+        const QString expectedNumber =
+            label.expected.mid(2).remove(format.GroupSeparator()).remove(u'-');
+        if (std::fabs(label.x) < 1e15 && expectedNumber.indexOf(format.DecimalSeparator()) <= 15)
             Check(label.shown == label.expected, "fixed labels show exact cents", context);
         else
-            Check(IsScientificOrOverflow(label.shown.mid(2)), "large results are scientific",
-                  context);
+            Check(IsScientificOrOverflow(label.shown.mid(2), shapes),
+                  "large results are scientific", context);
     }
 }
 
@@ -201,15 +281,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size >= sizeof(double)) {
         double x = 0;
         std::memcpy(&x, data, sizeof x);
+        const Shapes &c = AllShapes()[0];
         const std::optional<QString> outer = ScientificOrOverflow(x);
         Check(outer.has_value() == !(std::fabs(x) < 1e15), "two decimals exactly below 10^15",
               QString::number(x, 'g', 17));
         if (!std::isfinite(x)) {
             Check(outer == QStringLiteral("overflow"), "a non-finite result is overflow", *outer);
         } else if (outer) {
-            Check(IsScientificOrOverflow(*outer), "scientific shape from 10^15", *outer);
-            Check(std::fabs(Val(*outer) - x) <= 5.00001e-6 * std::fabs(x),
-                  "scientific form keeps six significant digits", *outer);
+            Check(IsScientificOrOverflow(*outer, c), "scientific shape from 10^15", *outer);
+            // Written in any format, it reads back under that format to six digits of x.
+            for (const Shapes &shapes : AllShapes()) {
+                const QString written = *ScientificOrOverflow(x, shapes.format);
+                Check(std::fabs(Val(written, shapes.format) - x) <= 5.00001e-6 * std::fabs(x),
+                      "scientific form keeps six significant digits", written);
+            }
         }
     }
 

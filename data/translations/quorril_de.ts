@@ -35,7 +35,7 @@
     <name>MainWindow</name>
     <message>
         <source>% of</source>
-        <translation>%&#x202f;von</translation>
+        <translation>%&#x202f;v.</translation>
     </message>
     <message>
         <source>Calculate</source>

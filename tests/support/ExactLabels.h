@@ -6,6 +6,7 @@
 // shares no code with the program's own arithmetic. Header only, so that the fuzz targets use
 // it too.
 #include "calculation/PercentCalculation.h"
+#include "text/NumberFormat.h"
 
 #include <QLocale>
 #include <QString>
@@ -24,8 +25,10 @@ inline Int128 DivideRoundingHalfAway(Int128 n, Int128 d)
 }
 
 // A whole number of cents as a person writes it with two decimals: "-0.05", "12.30", "0.00",
-// and with thousands separators "1,234,567.00".
-inline QString CentsText(Int128 cents, bool grouped = false)
+// and with thousands separators "1,234,567.00"; in another number format with its separators
+// ("1.234.567,00").
+inline QString CentsText(Int128 cents, bool grouped = false,
+                         const NumberFormat &format = NumberFormat())
 {
     Int128 magnitude = cents < 0 ? -cents : cents;
     QString digits;
@@ -38,9 +41,10 @@ inline QString CentsText(Int128 cents, bool grouped = false)
     QString integer = digits.left(digits.size() - 2);
     if (grouped) {
         for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-            integer.insert(at, u',');
+            integer.insert(at, format.GroupSeparator());
     }
-    return (cents < 0 ? QStringLiteral("-") : QString()) + integer + u'.' + digits.right(2);
+    return (cents < 0 ? QStringLiteral("-") : QString()) + integer + format.DecimalSeparator()
+           + digits.right(2);
 }
 
 inline Int128 PowerOfTen(int power)
@@ -71,16 +75,17 @@ inline ExactUnits ExactResultUnits(std::int64_t valueUnits, int valueDecimals,
 
 // The three labels in fixed notation.
 inline ResultTexts ExactLabels(std::int64_t valueUnits, int valueDecimals,
-                               std::int64_t percentUnits, int percentDecimals)
+                               std::int64_t percentUnits, int percentDecimals,
+                               const NumberFormat &format = NumberFormat())
 {
     const ExactUnits units =
         ExactResultUnits(valueUnits, valueDecimals, percentUnits, percentDecimals);
     // Cents are 10^-2.
     const Int128 perCent = PowerOfTen(units.decimals - 2);
     return ResultTexts{
-        u"= " + CentsText(DivideRoundingHalfAway(units.amount, perCent), true),
-        u"+ " + CentsText(DivideRoundingHalfAway(units.value + units.amount, perCent)),
-        u"- " + CentsText(DivideRoundingHalfAway(units.value - units.amount, perCent)),
+        u"= " + CentsText(DivideRoundingHalfAway(units.amount, perCent), true, format),
+        u"+ " + CentsText(DivideRoundingHalfAway(units.value + units.amount, perCent), false, format),
+        u"- " + CentsText(DivideRoundingHalfAway(units.value - units.amount, perCent), false, format),
     };
 }
 

@@ -29,12 +29,18 @@ QString NumberPiece(const QString &label)
 class ExactComparison
 {
 public:
+    // The texts are typed, and the labels expected, in the given number format.
+    explicit ExactComparison(const NumberFormat &format = NumberFormat(), bool grouped = false)
+        : m_format(format), m_grouped(grouped)
+    {
+    }
+
     void Compare(qint64 valueCents, qint64 rateHundredths)
     {
-        const QString percentText = CentsText(rateHundredths);
-        const QString valueText = CentsText(valueCents);
-        const ResultTexts expected = ExactLabels(valueCents, 2, rateHundredths, 2);
-        const ResultTexts results = CalculateResults(percentText, valueText);
+        const QString percentText = CentsText(rateHundredths, false, m_format);
+        const QString valueText = CentsText(valueCents, m_grouped, m_format);
+        const ResultTexts expected = ExactLabels(valueCents, 2, rateHundredths, 2, m_format);
+        const ResultTexts results = CalculateResults(percentText, valueText, m_format);
         if (results.amount == expected.amount && results.increased == expected.increased
             && results.decreased == expected.decreased)
             return;
@@ -52,6 +58,8 @@ public:
     }
 
 private:
+    NumberFormat m_format;
+    bool m_grouped;
     int m_mismatches = 0;
     QString m_first;
 };
@@ -78,6 +86,8 @@ private Q_SLOTS:
     void resultLabels_data();
     void resultLabels();
     void everyCentAgreesWithExactArithmetic();
+    void everyCentAgreesInEveryNumberFormat_data();
+    void everyCentAgreesInEveryNumberFormat();
     void largeValuesAgreeWithExactArithmetic();
     void lastDigitOfAMegabyteValueDecides();
     void exactCents_data();
@@ -215,6 +225,37 @@ void TestPercentCalculation::everyCentAgreesWithExactArithmetic()
             comparison.Compare(valueCents, rate);
     }
     QVERIFY2(comparison.Mismatches() == 0, qPrintable(comparison.Report()));
+}
+
+// The same every cent, typed and shown as people in other countries write them, and large
+// grouped values: each cent stays exact whichever reading the text gets.
+void TestPercentCalculation::everyCentAgreesInEveryNumberFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"en_US", "de_DE", "de_CH", "fr_FR", "es_ES"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void TestPercentCalculation::everyCentAgreesInEveryNumberFormat()
+{
+    QFETCH(QString, locale);
+    const NumberFormat format{QLocale(locale)};
+    const qint64 rates[] = {100,  250,  500,  750,  825,  1000, 1250,  1500,  1750,
+                            1900, 2000, 2100, 2500, 3333, 5000, 10000, 15000, 30000};
+    ExactComparison comparison(format);
+    for (const qint64 rate : rates) {
+        for (qint64 valueCents = 1; valueCents <= 999; ++valueCents)
+            comparison.Compare(valueCents, rate);
+    }
+    // Grouped values typed in the locale's own form, from a thousand to beyond a billion.
+    ExactComparison grouped(format, true);
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 valueCents = 100000 + qint64(random() % 1000000000000);
+        grouped.Compare(valueCents, 1 + qint64(random() % 29999));
+    }
+    QVERIFY2(comparison.Mismatches() == 0, qPrintable(comparison.Report()));
+    QVERIFY2(grouped.Mismatches() == 0, qPrintable(grouped.Report()));
 }
 
 // Large two-decimal values (10^8 to 2.5 x 10^14, every decade alike) at two-decimal rates up to

@@ -14,14 +14,20 @@
 #include "dialogs/NotifyWindow.h"
 #include "menus/MenuBar1.h"
 #include "prefs/SupPrefs.h"
+#include "text/NumberFormat.h"
 
 #include <QAction>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
+
+// The least room, in logical pixels, between a label's last letter and the field it names: less
+// reads as the letter touching the border.
+constexpr qreal kMinimumGap = 3;
 
 class TestTextFits : public QObject
 {
@@ -44,6 +50,33 @@ private Q_SLOTS:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
         QVERIFY(Find<QLabel>(window, "stClick")->geometry().bottom()
                 < Find<QPushButton>(window, "btnClear")->geometry().top());
+    }
+
+    // A label that names the field after it must end visibly before the field's border, not only
+    // fit its own box: the boxes overlap the fields by design of the fixed layout.
+    void labelsKeepAGapBeforeTheirFields()
+    {
+        auto *window = MainWindow::Instance();
+        const struct
+        {
+            QLabel *label;
+            QWidget *field;
+        } pairs[] = {{Find<QLabel>(window, "StaticText2"), Find<QLineEdit>(window, "edPercent")},
+                     {Find<QLabel>(window, "StaticText1"), Find<QLineEdit>(window, "edValue")}};
+        for (const auto &pair : pairs) {
+            const QRect room = pair.label->contentsRect().translated(pair.label->pos());
+            const qreal textEnd =
+                room.left() + QFontMetricsF(pair.label->font()).horizontalAdvance(pair.label->text());
+            const qreal gap = pair.field->geometry().left() - textEnd;
+            qInfo("\"%s\" ends %.1f px before %s", qPrintable(pair.label->text()), gap,
+                  qPrintable(pair.field->objectName()));
+            QVERIFY2(gap >= kMinimumGap,
+                     qPrintable(QStringLiteral("\"%1\" leaves %2 px before %3, less than %4")
+                                    .arg(pair.label->text())
+                                    .arg(gap, 0, 'f', 1)
+                                    .arg(pair.field->objectName())
+                                    .arg(kMinimumGap)));
+        }
     }
 
     void dialogTextsShowWhole()
@@ -100,10 +133,15 @@ private Q_SLOTS:
             else
                 QVERIFY(drawn.pointSizeF() >= result->font().pointSizeF() * 0.5);
         }
-        QCOMPARE(Find<ResultLabel>(window, "stAmount")->text().left(2), QStringLiteral("= "));
-        if (value == QLatin1String("123456789012345.5"))
-            QCOMPARE(Find<ResultLabel>(window, "stAmount")->text(),
-                     QStringLiteral("= 123,456,789,012,345.50"));
+        auto *amount = Find<ResultLabel>(window, "stAmount");
+        QCOMPARE(amount->text().left(2), QStringLiteral("= "));
+        // The widest amount, grouped with the separators of the user's number settings.
+        if (value == QLatin1String("123456789012345.5")) {
+            const NumberFormat numbers{QLocale::system()};
+            const QString gs = numbers.GroupSeparator();
+            QCOMPARE(amount->text(), u"= 123" + gs + u"456" + gs + u"789" + gs + u"012" + gs
+                                         + u"345" + numbers.DecimalSeparator() + u"50");
+        }
     }
 
     // Desktops may set their font in pixels, and such a font has no point size: the hint and a

@@ -3,7 +3,7 @@
 // The windows speak the language of the locale they run under (isolated.sh, QUORRIL_TEST_LOCALE):
 // under C.UTF-8 every text is its English source text; under a shipped language every text a
 // person sees or a screen reader says is that language's translation, Qt's own context menu of
-// the fields included. Numbers keep the program's fixed form in every language.
+// the fields included. Numbers follow the number settings of the same locale.
 #include "AppTestMain.h"
 #include "TempConfigFolder.h"
 
@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -244,26 +245,55 @@ private Q_SLOTS:
                      "Qt's translations are missing (Debian: qt6-translations-l10n)");
     }
 
-    void numbersKeepTheirFormInEveryLanguage_data()
+    // The numbers follow the user's number settings (here the same locale as the language):
+    // German, French and Spanish separators, and English ones under C.
+    void numbersFollowTheUsersNumberSettings_data()
     {
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("french");
+        QTest::addColumn<QStringList>("spanish");
+        const QString nnbsp = QStringLiteral("\u202F");
         // clang-format off
         QTest::newRow("first-run example") << "17.5" << "119.99"
-            << QStringList{"= 21.00", "+ 140.99", "- 98.99"};
+            << QStringList{"= 21.00", "+ 140.99", "- 98.99"}
+            << QStringList{"= 21,00", "+ 140,99", "- 98,99"}
+            << QStringList{"= 21,00", "+ 140,99", "- 98,99"}
+            << QStringList{"= 21,00", "+ 140,99", "- 98,99"};
         QTest::newRow("grouping in the amount only") << "10" << "12345.6"
-            << QStringList{"= 1,234.56", "+ 13580.16", "- 11111.04"};
-        QTest::newRow("decimal comma typed") << "12,5" << "1.234,56"
-            << QStringList{"= 0.15", "+ 1.39", "- 1.08"};
+            << QStringList{"= 1,234.56", "+ 13580.16", "- 11111.04"}
+            << QStringList{"= 1.234,56", "+ 13580,16", "- 11111,04"}
+            << QStringList{u"= 1" + nnbsp + u"234,56", QStringLiteral("+ 13580,16"), QStringLiteral("- 11111,04")}
+            << QStringList{"= 1.234,56", "+ 13580,16", "- 11111,04"};
+        // German grouping is grouping only where "." groups thousands.
+        QTest::newRow("German form typed") << "12,5" << "1.234,56"
+            << QStringList{"= 0.15", "+ 1.39", "- 1.08"}
+            << QStringList{"= 154,32", "+ 1388,88", "- 1080,24"}
+            << QStringList{"= 0,15", "+ 1,39", "- 1,08"}
+            << QStringList{"= 154,32", "+ 1388,88", "- 1080,24"};
+        QTest::newRow("French form typed") << "20" << "1\u00A0234,56"
+            << QStringList{"= 0.20", "+ 1.20", "- 0.80"}
+            << QStringList{"= 0,20", "+ 1,20", "- 0,80"}
+            << QStringList{"= 246,91", "+ 1481,47", "- 987,65"}
+            << QStringList{"= 0,20", "+ 1,20", "- 0,80"};
         // clang-format on
     }
 
-    void numbersKeepTheirFormInEveryLanguage()
+    void numbersFollowTheUsersNumberSettings()
     {
         QFETCH(QString, percent);
         QFETCH(QString, value);
-        QFETCH(QStringList, results);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, french);
+        QFETCH(QStringList, spanish);
+        const QString language = QLocale::languageToCode(QLocale::system().language());
+        const QStringList results = language == u"de"   ? german
+                                    : language == u"fr" ? french
+                                    : language == u"es" ? spanish
+                                                        : english;
         auto *window = MainWindow::Instance();
         Find<QLineEdit>(window, "edPercent")->setText(percent);
         Find<QLineEdit>(window, "edValue")->setText(value);
@@ -272,8 +302,11 @@ private Q_SLOTS:
                               Find<ResultLabel>(window, "stPlus")->text(),
                               Find<ResultLabel>(window, "stMinus")->text()}),
                  results);
+        // The copy is the number exactly as shown.
         Q_EMIT Find<ResultLabel>(window, "stAmount")->CopyRequested();
         QCOMPARE(QGuiApplication::clipboard()->text(), results.first().mid(2));
+        Q_EMIT Find<ResultLabel>(window, "stMinus")->CopyRequested();
+        QCOMPARE(QGuiApplication::clipboard()->text(), results.last().mid(2));
     }
 };
 
