@@ -46,7 +46,12 @@ test_packages=(
     dbus dbus-x11 at-spi2-core python3-pyatspi
     # the save test counts the renames that replace the preferences file
     inotify-tools
+    # the number tests run the program under other countries' number settings (the locales are
+    # generated below) and paste its copies into a real spreadsheet
+    locales libreoffice-calc-nogui
 )
+# The locales the number tests run under: each country's number settings, generated once.
+test_locales=(en_US.UTF-8 de_DE.UTF-8 de_CH.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
 
 packages=("${build_packages[@]}")
 case "${1:-}" in
@@ -60,19 +65,44 @@ for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
+# locale -a spells de_DE.UTF-8 as de_DE.utf8.
+missing_locales=()
+if [[ "${1:-}" == "--test" ]]; then
+    available=$(locale -a 2>/dev/null || true)
+    for name in "${test_locales[@]}"; do
+        grep -qx "${name%.UTF-8}.utf8" <<<"$available" || missing_locales+=("$name")
+    done
+fi
+[[ ${#missing[@]} -eq 0 && ${#missing_locales[@]} -eq 0 ]] && exit 0
+
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     if ! command -v sudo >/dev/null; then
-        echo "These Debian packages are missing and sudo is not available: ${missing[*]}" >&2
+        echo "Missing, and sudo is not available: ${missing[*]} ${missing_locales[*]}" >&2
         echo "Install them as root, then run this again." >&2
         exit 1
     fi
     as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 \
-    "${missing[@]}" </dev/null
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 \
+        "${missing[@]}" </dev/null
+fi
+if [[ ${#missing_locales[@]} -gt 0 ]]; then
+    # Uncommented in /etc/locale.gen (added where the file lacks them), so that a later
+    # locale-gen keeps them; only these few are generated.
+    echo "Generating locales: ${missing_locales[*]}"
+    for name in "${missing_locales[@]}"; do
+        line="$name UTF-8"
+        if grep -q "^# *$line\$" /etc/locale.gen 2>/dev/null; then
+            "${as_root[@]}" sed -i "s/^# *$line\$/$line/" /etc/locale.gen
+        elif ! grep -qx "$line" /etc/locale.gen 2>/dev/null; then
+            echo "$line" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    "${as_root[@]}" locale-gen >/dev/null
+fi

@@ -31,10 +31,10 @@ const QString kLocales[] = {QStringLiteral("C"),     QStringLiteral("en_US"),
                             QStringLiteral("de_DE"), QStringLiteral("de_CH"),
                             QStringLiteral("fr_FR"), QStringLiteral("es_ES")};
 
-// A decimal separator, then a group separator: French software groups with the narrow no-break
-// space, Swiss German with a right single quotation mark.
-const QString kNarrowNoBreakSpace = QStringLiteral("\u202F");
-const QString kSwissQuote = QStringLiteral("\u2019");
+// The group separators the program writes for French and Swiss German settings: the ones
+// spreadsheets read, where Qt's locale data has a narrow no-break space and U+2019.
+const QString kNoBreakSpace = QStringLiteral("\u00A0");
+const QString kApostrophe = QStringLiteral("'");
 
 } // namespace
 
@@ -53,28 +53,33 @@ private Q_SLOTS:
     void shownNumbersReadBack();
 };
 
-// What Qt's locale data says each country writes; the tables below rely on it.
+// What Qt's locale data says each country writes, and what the program writes: the same, but for
+// the two group separators that LibreOffice 7.4 does not take for grouping.
 void TestNumberFormat::separators_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("localeGroup");
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("cForm");
 
-    QTest::newRow("C") << "C" << "." << "," << true;
-    QTest::newRow("en_US") << "en_US" << "." << "," << true;
-    QTest::newRow("de_DE") << "de_DE" << "," << "." << false;
-    QTest::newRow("de_CH") << "de_CH" << "." << kSwissQuote << false;
-    QTest::newRow("fr_FR") << "fr_FR" << "," << kNarrowNoBreakSpace << false;
-    QTest::newRow("es_ES") << "es_ES" << "," << "." << false;
+    QTest::newRow("C") << "C" << "," << "." << "," << true;
+    QTest::newRow("en_US") << "en_US" << "," << "." << "," << true;
+    QTest::newRow("de_DE") << "de_DE" << "." << "," << "." << false;
+    QTest::newRow("de_CH") << "de_CH" << "\u2019" << "." << kApostrophe << false;
+    QTest::newRow("fr_FR") << "fr_FR" << "\u202F" << "," << kNoBreakSpace << false;
+    QTest::newRow("es_ES") << "es_ES" << "." << "," << "." << false;
 }
 
 void TestNumberFormat::separators()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, localeGroup);
     QFETCH(QString, decimal);
     QFETCH(QString, group);
     QFETCH(bool, cForm);
+    QCOMPARE(locale == u"C" ? QLocale::c().groupSeparator() : QLocale(locale).groupSeparator(),
+             localeGroup);
     const NumberFormat format = FormatOf(locale);
     QCOMPARE(format.DecimalSeparator(), decimal);
     QCOMPARE(format.GroupSeparator(), group);
@@ -138,6 +143,8 @@ void TestNumberFormat::typedText_data()
 
     // Swiss German: "." is the decimal point, U+2019 groups.
     row("de_CH: grouped with U+2019", "de_CH", "1\u2019234.56", 1234.56);
+    row("de_CH: grouped with an ASCII apostrophe", "de_CH", "1'234.56", 1234.56);
+    row("de_CH: the two apostrophes mixed", "de_CH", "1'234\u2019567", 1234567.0);
     row("de_CH: two groups", "de_CH", "1\u2019234\u2019567.5", 1234567.5);
     row("de_CH: the C form's grouping", "de_CH", "1,234.56", 1234.56);
     row("de_CH: decimal comma where it cannot group", "de_CH", "1,5", 1.5);
@@ -185,8 +192,8 @@ void TestNumberFormat::resultNumbers_data()
             << locale << percent << value << amount << increased << decreased;
     };
 
-    const QString nnbsp = kNarrowNoBreakSpace;
-    const QString quote = kSwissQuote;
+    const QString nbsp = kNoBreakSpace;
+    const QString quote = kApostrophe;
 
     // The same calculations everywhere, typed in the C form, which every locale reads.
     for (const char *locale : {"C", "en_US"}) {
@@ -220,10 +227,10 @@ void TestNumberFormat::resultNumbers_data()
         "-2000000000.00");
     row("de_CH: scientific from 10^15", "de_CH", "10", "12345678901234567", "1.23457e15",
         "1.35802e16", "1.11111e16");
-    row("fr_FR: grouping in the amount only", "fr_FR", "10", "12345.6", u"1" + nnbsp + u"234,56",
+    row("fr_FR: grouping in the amount only", "fr_FR", "10", "12345.6", u"1" + nbsp + u"234,56",
         "13580,16", "11111,04");
     row("fr_FR: wider than the label", "fr_FR", "300", "999999999.9999",
-        u"3" + nnbsp + u"000" + nnbsp + u"000" + nnbsp + u"000,00", "4000000000,00",
+        u"3" + nbsp + u"000" + nbsp + u"000" + nbsp + u"000,00", "4000000000,00",
         "-2000000000,00");
     row("fr_FR: scientific from 10^15", "fr_FR", "10", "12345678901234567", "1,23457e15",
         "1,35802e16", "1,11111e16");
@@ -235,14 +242,15 @@ void TestNumberFormat::resultNumbers_data()
     row("de_DE: a dollar amount pasted", "de_DE", "10", "$1,234.56", "123,46", "1358,02",
         "1111,10");
     row("de_DE: first-run texts", "de_DE", "17.5", "119.99", "21,00", "140,99", "98,99");
-    row("de_CH: 8.1 % of 1'234.50", "de_CH", "8.1", u"1" + quote + u"234.50", "99.99",
-        "1334.49", "1134.51");
+    row("de_CH: 8.1 % of 1'234.50", "de_CH", "8.1", "1'234.50", "99.99", "1334.49", "1134.51");
+    row("de_CH: 8.1 % of 1234.50 grouped with U+2019", "de_CH", "8.1", "1\u2019234.50", "99.99", "1334.49",
+        "1134.51");
     row("fr_FR: 20 % of 1 234,56 with a no-break space", "fr_FR", "20", "1\u00A0234,56",
         "246,91", "1481,47", "987,65");
     row("fr_FR: 20 % of 1 234,56 with a narrow no-break space", "fr_FR", "20", "1\u202F234,56",
         "246,91", "1481,47", "987,65");
     row("fr_FR: 50 % of 2 000 000 typed with plain spaces", "fr_FR", "50", "2 000 000",
-        u"1" + nnbsp + u"000" + nnbsp + u"000,00", "3000000,00", "1000000,00");
+        u"1" + nbsp + u"000" + nbsp + u"000,00", "3000000,00", "1000000,00");
     row("es_ES: 21 % of 1.000,00", "es_ES", "21", "1.000,00", "210,00", "1210,00", "790,00");
 }
 

@@ -255,7 +255,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("german");
         QTest::addColumn<QStringList>("french");
         QTest::addColumn<QStringList>("spanish");
-        const QString nnbsp = QStringLiteral("\u202F");
+        const QString nbsp = QStringLiteral("\u00A0");
         // clang-format off
         QTest::newRow("first-run example") << "17.5" << "119.99"
             << QStringList{"= 21.00", "+ 140.99", "- 98.99"}
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QTest::newRow("grouping in the amount only") << "10" << "12345.6"
             << QStringList{"= 1,234.56", "+ 13580.16", "- 11111.04"}
             << QStringList{"= 1.234,56", "+ 13580,16", "- 11111,04"}
-            << QStringList{u"= 1" + nnbsp + u"234,56", QStringLiteral("+ 13580,16"), QStringLiteral("- 11111,04")}
+            << QStringList{u"= 1" + nbsp + u"234,56", QStringLiteral("+ 13580,16"), QStringLiteral("- 11111,04")}
             << QStringList{"= 1.234,56", "+ 13580,16", "- 11111,04"};
         // German grouping is grouping only where "." groups thousands.
         QTest::newRow("German form typed") << "12,5" << "1.234,56"

@@ -19,12 +19,16 @@ public:
     explicit NumberFormat(const QLocale &locale);
 
     const QString &DecimalSeparator() const { return m_decimal; }
+    // The group separator the program writes: the locale's, except that a narrow no-break space
+    // is written as a no-break space and U+2019 as an ASCII apostrophe, which spreadsheets read.
     const QString &GroupSeparator() const { return m_group; }
     // "." and ",": texts read and written exactly as in the C locale.
     bool IsCForm() const;
     // Whether the group separator is one of the spaces, where the three kinds of space
     // (U+0020, U+00A0 and U+202F) all count as it when reading.
     bool GroupsWithSpace() const;
+    // Whether it is an apostrophe, where U+0027 and U+2019 both count when reading.
+    bool GroupsWithApostrophe() const;
 
 private:
     QString m_decimal = QStringLiteral(".");

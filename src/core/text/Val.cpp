@@ -118,13 +118,15 @@ void ReadMantissa(Scanner &s, Mantissa &m)
 
 // The length of the user's group separator at the offset when a group of exactly three digits
 // follows it; 0 when none does. Where the separator is a space, any of the three kinds counts,
-// as people and programs write them interchangeably.
+// and where it is an apostrophe, either kind: people and programs write them interchangeably.
 qsizetype UserGroupAt(const Scanner &s, const NumberFormat &format, qsizetype offset)
 {
     qsizetype length = 0;
+    const QChar c = s.Peek(offset);
     if (format.GroupsWithSpace()) {
-        const QChar c = s.Peek(offset);
         length = c == u' ' || c == u'\u00A0' || c == u'\u202F' ? 1 : 0;
+    } else if (format.GroupsWithApostrophe()) {
+        length = c == u'\'' || c == u'\u2019' ? 1 : 0;
     } else if (s.At(format.GroupSeparator(), offset)) {
         length = format.GroupSeparator().size();
     }
