@@ -55,8 +55,8 @@ Shapes ShapesOf(const NumberFormat &format)
         format,
         QRegularExpression(u"^-?[1-9]" + ds + u"[0-9]{5}e[1-9][0-9]*$"),
         QRegularExpression(u"^-?[0-9]+" + ds + u"[0-9]{2}$"),
-        QRegularExpression(u"^-?[1-9][0-9]{0,2}(" + gs + u"[0-9]{3})*" + ds + u"[0-9]{2}$|^-?0"
-                           + ds + u"[0-9]{2}$"),
+        QRegularExpression(u"^-?[1-9][0-9]{0,2}(" + gs + u"[0-9]{3})*" + ds + u"[0-9]{2}$|^-?0" + ds
+                           + u"[0-9]{2}$"),
     };
 }
 
@@ -80,7 +80,8 @@ bool IsScientificOrOverflow(const QString &number, const Shapes &shapes)
 
 bool IsFixed(const QString &number, Grouping grouping, const Shapes &shapes)
 {
-    const QRegularExpression &shape = grouping == Grouping::Thousands ? shapes.grouped : shapes.plain;
+    const QRegularExpression &shape =
+        grouping == Grouping::Thousands ? shapes.grouped : shapes.plain;
     return shape.match(number).hasMatch()
            && number != u"-0" + shapes.format.DecimalSeparator() + u"00";
 }
@@ -171,7 +172,8 @@ QString Written(const ShortNumber &n, uint8_t style, const NumberFormat &format)
     const QString fraction = digits.right(n.decimals);
     const QString exponentForm =
         digits + (n.decimals > 0 ? u"e-" + QString::number(n.decimals) : QString());
-    const auto withFraction = [&fraction](const QString &whole, const QString &separator) -> QString {
+    const auto withFraction = [&fraction](const QString &whole,
+                                          const QString &separator) -> QString {
         return whole + (fraction.isEmpty() ? QString() : separator + fraction);
     };
     QString number;
@@ -181,13 +183,14 @@ QString Written(const ShortNumber &n, uint8_t style, const NumberFormat &format)
             number = withFraction(integer, QStringLiteral("."));
             break;
         case 1:
-            number = withFraction(GroupedInteger(integer, QStringLiteral(",")), QStringLiteral("."));
+            number =
+                withFraction(GroupedInteger(integer, QStringLiteral(",")), QStringLiteral("."));
             break;
         case 2: {
             const bool readsAsGrouping =
                 integer.size() <= 3 && integer[0] != u'0' && fraction.size() == 3;
-            number = withFraction(integer, readsAsGrouping ? QStringLiteral(".")
-                                                           : QStringLiteral(","));
+            number =
+                withFraction(integer, readsAsGrouping ? QStringLiteral(".") : QStringLiteral(","));
             break;
         }
         default:

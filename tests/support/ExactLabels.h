@@ -84,8 +84,10 @@ inline ResultTexts ExactLabels(std::int64_t valueUnits, int valueDecimals,
     const Int128 perCent = PowerOfTen(units.decimals - 2);
     return ResultTexts{
         u"= " + CentsText(DivideRoundingHalfAway(units.amount, perCent), true, format),
-        u"+ " + CentsText(DivideRoundingHalfAway(units.value + units.amount, perCent), false, format),
-        u"- " + CentsText(DivideRoundingHalfAway(units.value - units.amount, perCent), false, format),
+        u"+ "
+            + CentsText(DivideRoundingHalfAway(units.value + units.amount, perCent), false, format),
+        u"- "
+            + CentsText(DivideRoundingHalfAway(units.value - units.amount, perCent), false, format),
     };
 }
 

@@ -63,12 +63,28 @@ void TestNumberFormat::separators_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("cForm");
 
-    QTest::newRow("C") << "C" << "," << "." << "," << true;
-    QTest::newRow("en_US") << "en_US" << "," << "." << "," << true;
-    QTest::newRow("de_DE") << "de_DE" << "." << "," << "." << false;
-    QTest::newRow("de_CH") << "de_CH" << "\u2019" << "." << kApostrophe << false;
-    QTest::newRow("fr_FR") << "fr_FR" << "\u202F" << "," << kNoBreakSpace << false;
-    QTest::newRow("es_ES") << "es_ES" << "." << "," << "." << false;
+    QTest::newRow("C") << "C"
+                       << ","
+                       << "."
+                       << "," << true;
+    QTest::newRow("en_US") << "en_US"
+                           << ","
+                           << "."
+                           << "," << true;
+    QTest::newRow("de_DE") << "de_DE"
+                           << "."
+                           << ","
+                           << "." << false;
+    QTest::newRow("de_CH") << "de_CH"
+                           << "\u2019"
+                           << "." << kApostrophe << false;
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "\u202F"
+                           << "," << kNoBreakSpace << false;
+    QTest::newRow("es_ES") << "es_ES"
+                           << "."
+                           << ","
+                           << "." << false;
 }
 
 void TestNumberFormat::separators()
@@ -217,8 +233,7 @@ void TestNumberFormat::resultNumbers_data()
             "1,35802e16", "1,11111e16");
         row(l + ": negative value", locale, "21", "-19.99", "-4,20", "-24,19", "-15,79");
         row(l + ": never -0,00", locale, "10", "-0.001", "0,00", "0,00", "0,00");
-        row(l + ": overflow is a word", locale, "100", "1e308", "overflow", "overflow",
-            "overflow");
+        row(l + ": overflow is a word", locale, "100", "1e308", "overflow", "overflow", "overflow");
     }
     row("de_CH: grouping in the amount only", "de_CH", "10", "12345.6", u"1" + quote + u"234.56",
         "13580.16", "11111.04");
@@ -230,8 +245,7 @@ void TestNumberFormat::resultNumbers_data()
     row("fr_FR: grouping in the amount only", "fr_FR", "10", "12345.6", u"1" + nbsp + u"234,56",
         "13580,16", "11111,04");
     row("fr_FR: wider than the label", "fr_FR", "300", "999999999.9999",
-        u"3" + nbsp + u"000" + nbsp + u"000" + nbsp + u"000,00", "4000000000,00",
-        "-2000000000,00");
+        u"3" + nbsp + u"000" + nbsp + u"000" + nbsp + u"000,00", "4000000000,00", "-2000000000,00");
     row("fr_FR: scientific from 10^15", "fr_FR", "10", "12345678901234567", "1,23457e15",
         "1,35802e16", "1,11111e16");
     row("fr_FR: negative value", "fr_FR", "21", "-19.99", "-4,20", "-24,19", "-15,79");
@@ -243,10 +257,10 @@ void TestNumberFormat::resultNumbers_data()
         "1111,10");
     row("de_DE: first-run texts", "de_DE", "17.5", "119.99", "21,00", "140,99", "98,99");
     row("de_CH: 8.1 % of 1'234.50", "de_CH", "8.1", "1'234.50", "99.99", "1334.49", "1134.51");
-    row("de_CH: 8.1 % of 1234.50 grouped with U+2019", "de_CH", "8.1", "1\u2019234.50", "99.99", "1334.49",
-        "1134.51");
-    row("fr_FR: 20 % of 1 234,56 with a no-break space", "fr_FR", "20", "1\u00A0234,56",
-        "246,91", "1481,47", "987,65");
+    row("de_CH: 8.1 % of 1234.50 grouped with U+2019", "de_CH", "8.1", "1\u2019234.50", "99.99",
+        "1334.49", "1134.51");
+    row("fr_FR: 20 % of 1 234,56 with a no-break space", "fr_FR", "20", "1\u00A0234,56", "246,91",
+        "1481,47", "987,65");
     row("fr_FR: 20 % of 1 234,56 with a narrow no-break space", "fr_FR", "20", "1\u202F234,56",
         "246,91", "1481,47", "987,65");
     row("fr_FR: 50 % of 2 000 000 typed with plain spaces", "fr_FR", "50", "2 000 000",

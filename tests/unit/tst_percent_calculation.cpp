@@ -32,8 +32,7 @@ public:
     // The texts are typed, and the labels expected, in the given number format.
     explicit ExactComparison(const NumberFormat &format = NumberFormat(), bool grouped = false)
         : m_format(format), m_grouped(grouped)
-    {
-    }
+    {}
 
     void Compare(qint64 valueCents, qint64 rateHundredths)
     {

@@ -66,7 +66,8 @@ private Q_SLOTS:
         for (const auto &pair : pairs) {
             const QRect room = pair.label->contentsRect().translated(pair.label->pos());
             const qreal textEnd =
-                room.left() + QFontMetricsF(pair.label->font()).horizontalAdvance(pair.label->text());
+                room.left()
+                + QFontMetricsF(pair.label->font()).horizontalAdvance(pair.label->text());
             const qreal gap = pair.field->geometry().left() - textEnd;
             qInfo("\"%s\" ends %.1f px before %s", qPrintable(pair.label->text()), gap,
                   qPrintable(pair.field->objectName()));

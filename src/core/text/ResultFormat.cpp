@@ -86,8 +86,7 @@ QString Scientific(double x, const NumberFormat &format)
         ++s.exponent;
     }
     return (x < 0 ? QStringLiteral("-") : QString()) + s.digits.left(1) + format.DecimalSeparator()
-           + s.digits.mid(1)
-           + u'e' + QString::number(s.exponent);
+           + s.digits.mid(1) + u'e' + QString::number(s.exponent);
 }
 
 } // namespace
@@ -121,6 +120,6 @@ std::optional<QString> FixedForm(std::string_view cents, Grouping grouping,
     QString integerDigits = digits.left(digits.size() - 2);
     if (grouping == Grouping::Thousands)
         integerDigits = Grouped(integerDigits, format.GroupSeparator());
-    return (negative ? QStringLiteral("-") : QString()) + integerDigits
-           + format.DecimalSeparator() + digits.right(2);
+    return (negative ? QStringLiteral("-") : QString()) + integerDigits + format.DecimalSeparator()
+           + digits.right(2);
 }

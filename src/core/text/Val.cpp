@@ -33,8 +33,8 @@ public:
     bool At(char16_t c, qsizetype offset = 0) const { return Peek(offset) == c; }
     bool At(QStringView piece, qsizetype offset = 0) const
     {
-        return !piece.isEmpty() && m_text.sliced(std::min(m_at + offset, m_text.size()))
-                                       .startsWith(piece);
+        return !piece.isEmpty()
+               && m_text.sliced(std::min(m_at + offset, m_text.size())).startsWith(piece);
     }
     bool AtDigit(qsizetype offset = 0) const { return IsDigit(Peek(offset)); }
     // ",ddd" followed by a non-digit or the end: one thousands group.
@@ -133,8 +133,8 @@ qsizetype UserGroupAt(const Scanner &s, const NumberFormat &format, qsizetype of
     if (length == 0)
         return 0;
     const qsizetype at = offset + length;
-    const bool threeDigits = s.AtDigit(at) && s.AtDigit(at + 1) && s.AtDigit(at + 2)
-                             && !s.AtDigit(at + 3);
+    const bool threeDigits =
+        s.AtDigit(at) && s.AtDigit(at + 1) && s.AtDigit(at + 2) && !s.AtDigit(at + 3);
     return threeDigits ? length : 0;
 }
 
@@ -144,8 +144,8 @@ qsizetype UserGroupAt(const Scanner &s, const NumberFormat &format, qsizetype of
 void ReadUserMantissa(Scanner &s, Mantissa &m, const NumberFormat &format)
 {
     const qsizetype integerRun = s.DigitRun();
-    const bool grouped = integerRun >= 1 && integerRun <= 3 && !s.At(u'0')
-                         && UserGroupAt(s, format, integerRun) > 0;
+    const bool grouped =
+        integerRun >= 1 && integerRun <= 3 && !s.At(u'0') && UserGroupAt(s, format, integerRun) > 0;
 
     for (qsizetype i = 0; i < integerRun; ++i)
         m.AddIntegerDigit(s.Take());
@@ -170,9 +170,8 @@ qsizetype CurrencyLengthAt(const Scanner &s)
     const QChar first = s.Peek();
     const QChar second = s.Peek(1);
     if (first.isHighSurrogate() && second.isLowSurrogate())
-        return QChar::category(QChar::surrogateToUcs4(first, second)) == QChar::Symbol_Currency
-                   ? 2
-                   : 0;
+        return QChar::category(QChar::surrogateToUcs4(first, second)) == QChar::Symbol_Currency ? 2
+                                                                                                : 0;
     return first.category() == QChar::Symbol_Currency ? 1 : 0;
 }
 
