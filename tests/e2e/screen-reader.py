@@ -38,6 +38,15 @@ SANDBOX = Path(os.environ["QUORRIL_SANDBOX"])
 OUT = Path(os.environ.get("QUORRIL_E2E_OUT", "."))
 LOCALE = os.environ.get("LANG", "C.UTF-8")
 LANGUAGE = LOCALE[:2]
+# The results follow the locale's number settings: German, French and Spanish write a decimal comma
+# (none of the numbers below is grouped).
+DECIMAL = "," if LANGUAGE in ("de", "fr", "es") else "."
+
+
+def shown(number):
+    return number.replace(".", DECIMAL)
+
+
 TREE_FILE = OUT / f"e2e-screen-reader-{LOCALE.split('.')[0]}.txt"
 opened_log = SANDBOX / "opened.log"
 started = []
@@ -207,7 +216,7 @@ def application():
 def check_main_window(app, tree):
     frame = wait_for("the calculator window", lambda: find(app, pyatspi.ROLE_FRAME, "Quorril"))
     # The first run calculates the worked example, 17.5 % of 119.99.
-    wait_for("the results", lambda: find(frame, pyatspi.ROLE_LABEL, "= 21.00"))
+    wait_for("the results", lambda: find(frame, pyatspi.ROLE_LABEL, shown("= 21.00")))
     tree.extend(describe(frame))
 
     fields = [a for a in descendants(frame) if a.getRole() == pyatspi.ROLE_TEXT]
@@ -229,6 +238,7 @@ def check_main_window(app, tree):
         ("+ 140.99", "The value increased by the amount", "140.99", "2"),
         ("- 98.99", "The value decreased by the amount", "98.99", "3"),
     ):
+        name, number = shown(name), shown(number)
         result = find(frame, pyatspi.ROLE_LABEL, name)
         if result is None:
             raise Failure(f"no result named {name!r}")
@@ -252,9 +262,10 @@ def check_main_window(app, tree):
     percent.queryEditableText().setTextContents("150")
     value.queryEditableText().setTextContents("200")
     do_action(find(frame, pyatspi.ROLE_PUSH_BUTTON, tr("MainWindow", "Calculate")), "Press")
-    decreased = wait_for("the new results", lambda: find(frame, pyatspi.ROLE_LABEL, "- -100.00"))
+    decreased = wait_for("the new results",
+                         lambda: find(frame, pyatspi.ROLE_LABEL, shown("- -100.00")))
     do_action(decreased, "Press")
-    wait_for("-100.00 on the clipboard", lambda: clipboard() == "-100.00", 5)
+    wait_for("-100.00 on the clipboard", lambda: clipboard() == shown("-100.00"), 5)
     screenshot("")
     return frame
 
