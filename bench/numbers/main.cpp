@@ -3,11 +3,14 @@
 
 // How long the percent calculation takes for a pasted megabyte, in each field and in both, against
 // a baseline measured in the same run on the same texts: Val alone reading them, which is one
-// linear pass over the text. A second figure doubles the paste: near 2 is linear, 4 quadratic.
+// linear pass over the text. A second figure doubles the paste: near 2 is linear, 4 quadratic. A
+// third is the same calculation under German number settings, where each text gets two readings.
 // It only prints figures; bench/run-numbers-bench.sh builds and runs it.
 #include "calculation/PercentCalculation.h"
+#include "text/NumberFormat.h"
 #include "text/Val.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -72,9 +75,11 @@ double BestMs(const std::function<void()> &run)
 // Keeps the optimiser from dropping a result.
 volatile double g_sink = 0;
 
-double CalculateMs(const QString &percent, const QString &value)
+double CalculateMs(const QString &percent, const QString &value,
+                   const NumberFormat &format = NumberFormat())
 {
-    return BestMs([&] { g_sink = g_sink + CalculateResults(percent, value).amount.size(); });
+    return BestMs(
+        [&] { g_sink = g_sink + CalculateResults(percent, value, format).amount.size(); });
 }
 
 double ValMs(const QString &percent, const QString &value)
@@ -111,12 +116,16 @@ int main()
         {"grouped thousands in the value",
          everydayPercent,
          {QStringLiteral("1"), QStringLiteral(",000"), QStringLiteral(".05")}},
+        {"German grouping in the value",
+         everydayPercent,
+         {QStringLiteral("1"), QStringLiteral(".000"), QStringLiteral(",05")}},
     };
+    const NumberFormat german(QLocale(QLocale::German, QLocale::Germany));
 
     std::printf("Quorril number benchmark: a pasted megabyte, best of %d runs\n", kRuns);
     std::printf("baseline: Val alone reading the same two texts (one linear pass)\n\n");
-    std::printf("  %-36s %10s %10s %8s %10s\n", "1 MB in the fields", "calculate", "Val", "ratio",
-                "x2 paste");
+    std::printf("  %-36s %10s %10s %8s %10s %10s\n", "1 MB in the fields", "calculate", "Val",
+                "ratio", "x2 paste", "German");
     double worstMs = 0;
     double worstGrowth = 0;
     for (const Case &c : cases) {
@@ -128,16 +137,18 @@ int main()
         const double halfMs =
             CalculateMs(c.percent.Text(kMegabyte / 2), c.value.Text(kMegabyte / 2));
         const double growth = calculateMs / halfMs;
-        worstMs = std::max(worstMs, calculateMs);
+        const double germanMs = CalculateMs(percent, value, german);
+        worstMs = std::max({worstMs, calculateMs, germanMs});
         std::printf("  %-36s %7.1f ms %7.2f ms %8.1f", c.name, calculateMs, valMs,
                     calculateMs / valMs);
         // A few milliseconds grow with the caches rather than with the arithmetic.
         if (calculateMs >= kGrowthFromMs) {
             worstGrowth = std::max(worstGrowth, growth);
-            std::printf(" %10.2f\n", growth);
+            std::printf(" %10.2f", growth);
         } else {
-            std::printf(" %10s\n", "-");
+            std::printf(" %10s", "-");
         }
+        std::printf(" %7.1f ms\n", germanMs);
     }
 
     constexpr int kEveryday = 10000;
