@@ -23,7 +23,7 @@ bool IsSign(QChar c)
 class Scanner
 {
 public:
-    explicit Scanner(QStringView text, qsizetype at = 0) : m_text(text), m_at(at) {}
+    explicit Scanner(QStringView text) : m_text(text) {}
 
     QChar Peek(qsizetype offset = 0) const
     {
@@ -56,7 +56,7 @@ public:
 
 private:
     QStringView m_text;
-    qsizetype m_at;
+    qsizetype m_at = 0;
 };
 
 // Collects the digits of the mantissa into a DecimalNumber: leading zeros are dropped as they come,
@@ -228,45 +228,61 @@ int ReadExponent(Scanner &s)
     return negative ? -magnitude : magnitude;
 }
 
+// One reading of the mantissa from where the sign left the scanner: the number so far and how
+// far it read.
+struct Reading
+{
+    Reading(const Scanner &from, const DecimalNumber &sign) : scanner(from), number(sign) {}
+
+    Scanner scanner;
+    DecimalNumber number;
+    bool hasDigits = false;
+};
+
+Reading CReading(const Scanner &from, const DecimalNumber &sign)
+{
+    Reading r(from, sign);
+    Mantissa mantissa(r.number);
+    ReadMantissa(r.scanner, mantissa);
+    r.hasDigits = mantissa.HasDigits();
+    return r;
+}
+
+Reading UserReading(const Scanner &from, const DecimalNumber &sign, const NumberFormat &format)
+{
+    Reading r(from, sign);
+    Mantissa mantissa(r.number);
+    ReadUserMantissa(r.scanner, mantissa, format);
+    r.hasDigits = mantissa.HasDigits();
+    return r;
+}
+
 } // namespace
 
 DecimalNumber ScanNumber(QStringView text, const NumberFormat &format)
 {
-    const QStringView trimmed = text.trimmed();
-    Scanner s(trimmed);
+    Scanner s(text.trimmed());
     DecimalNumber number;
     if (format.IsCForm()) {
         if (IsSign(s.Peek()))
             number.negative = s.Take() != u'+';
-        Mantissa mantissa(number);
-        ReadMantissa(s, mantissa);
-        if (!mantissa.HasDigits())
-            return DecimalNumber();
-        number.exponent += ReadExponent(s);
-        number.Normalise();
-        return number;
+    } else {
+        SkipCurrencyAndSign(s, number);
     }
 
-    SkipCurrencyAndSign(s, number);
-    // Both readings from the same place; the one that reads more of the text wins, the user's
-    // on a tie ("1.234" is 1234 under German settings, "119.99" still 119.99).
-    Scanner userScanner(s);
-    DecimalNumber user = number;
-    Mantissa userMantissa(user);
-    ReadUserMantissa(userScanner, userMantissa, format);
-    Scanner cScanner(s);
-    DecimalNumber c = number;
-    Mantissa cMantissa(c);
-    ReadMantissa(cScanner, cMantissa);
-
-    const bool userWins = userScanner.Position() >= cScanner.Position();
-    Scanner &winner = userWins ? userScanner : cScanner;
-    if (!(userWins ? userMantissa : cMantissa).HasDigits())
+    Reading reading = CReading(s, number);
+    if (!format.IsCForm()) {
+        // The user's form beside the C form: the one that reads more of the text wins, the user's
+        // on a tie ("1.234" is 1234 under German settings, "119.99" still 119.99).
+        Reading user = UserReading(s, number, format);
+        if (user.scanner.Position() >= reading.scanner.Position())
+            reading = std::move(user);
+    }
+    if (!reading.hasDigits)
         return DecimalNumber();
-    number = std::move(userWins ? user : c);
-    number.exponent += ReadExponent(winner);
-    number.Normalise();
-    return number;
+    reading.number.exponent += ReadExponent(reading.scanner);
+    reading.number.Normalise();
+    return std::move(reading.number);
 }
 
 double Val(QStringView text, const NumberFormat &format)
