@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/SupPrefs.h"
 
+#include "prefs/AtomicFile.h"
+
 #include "product/Log.h"
 #include "product/ProductInfo.h"
 
@@ -11,14 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
-#include <unistd.h>
 
 // The file is handled as bytes: only the key of each line is compared (with the UTF-8 form of the
 // caller's key) and only the value that is asked for is decoded. Every line the call does not
@@ -40,21 +38,6 @@ std::optional<QString> FindPrefFile()
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     return configFolder + u'/' + ProductInfo::kOrganisation + u'/' + program
            + QStringLiteral(".prefs");
-}
-
-// The whole file, or nothing when it is not a readable regular file. Anything else standing at the
-// path (a folder, a pipe, a device) is never opened, so no call can block on it or replace it.
-std::optional<QByteArray> ReadPrefFile(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
 }
 
 // Calls `visit(line)` for each line, without its line end, until it returns true. A final line
@@ -107,32 +90,43 @@ QString DecodeValue(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-// Replaces the file in one step: readers see either the old content or the new, never part of
-// it, and any failure on the way (a full disk or a quota at any size of file, an I/O error when
-// the data reach the disk, a failed rename) leaves the old file as it was. The temporary file is
-// written unbuffered, so a short write is seen at once rather than in a flush that QSaveFile
-// would not report, and it must reach the disk before it may take the old file's place.
-// The byte order mark stays when the file had one; it is also added when the first line itself
-// begins with U+FEFF, which reading would otherwise take for the mark.
-// The folder's creation is not checked: a folder that cannot be made shows up as a failed write.
+// A failed save is said once: a save is tried again a second after each change, and a cause
+// that lasts (a pipe or a folder at the file's path, a full disk) would otherwise fill the log.
+// The next success, or another cause, is news again.
+QString &LastReportedFailure()
+{
+    static QString lastReported;
+    return lastReported;
+}
+
+void ReportSaveFailure(const QString &path, const QString &reason)
+{
+    const QString message = path + QStringLiteral(" (") + reason + u')';
+    if (message == LastReportedFailure())
+        return;
+    LastReportedFailure() = message;
+    // No window for this: the person can do nothing about it there, and the old file is intact.
+    qCWarning(QuorrilLog, "the preferences could not be saved: %s", qUtf8Printable(message));
+}
+
+void ReportSaveSuccess()
+{
+    LastReportedFailure().clear();
+}
+
+// Replaces the file in one step (AtomicFile): any failure on the way (a full disk or a quota at
+// any size of file, an I/O error when the data reach the disk, a failed rename) leaves the old
+// file as it was. The byte order mark stays when the file had one; it is also added when the
+// first line itself begins with U+FEFF, which reading would otherwise take for the mark.
 void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
 {
-    QDir().mkpath(QFileInfo(path).path());
     if (hadBom || content.startsWith(Utf8Bom))
         content.prepend(Utf8Bom);
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(content) != content.size() || ::fsync(file.handle()) != 0)
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-    else if (file.commit())
-        return;
+    const QString problem = AtomicFile::Replace(path, content);
+    if (problem.isEmpty())
+        ReportSaveSuccess();
     else
-        reason = file.errorString();
-    file.cancelWriting();
-    // No window for this: the person can do nothing about it there, and the old file is intact.
-    qCWarning(QuorrilLog, "the preferences could not be saved (%s): %s", qUtf8Printable(path),
-              qUtf8Printable(reason));
+        ReportSaveFailure(path, problem);
 }
 
 } // namespace
@@ -150,12 +144,13 @@ QStringList GetPrefs(const QStringList &keys)
     const std::optional<QString> path = FindPrefFile();
     if (!path)
         return values;
-    const std::optional<QByteArray> content = ReadPrefFile(*path);
-    if (!content)
+    const AtomicFile::ReadResult file = AtomicFile::Read(*path);
+    if (file.outcome != AtomicFile::ReadResult::Outcome::Read)
         return values;
+    const QByteArray &content = file.content;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QByteArray wanted = keys[i].toUtf8();
-        ForEachLine(*content, [&](QByteArrayView line) {
+        ForEachLine(content, [&](QByteArrayView line) {
             if (!LineHasKey(line, wanted))
                 return false;
             values[i] = DecodeValue(LineValue(line));
@@ -181,19 +176,23 @@ void PutPrefs(const Entries &entries)
         keys.append(key.toUtf8());
         lines.append(keys.constLast() + '=' + OnOneLine(value.toUtf8()));
     }
-    if (!QFileInfo::exists(*path)) {
+    const AtomicFile::ReadResult file = AtomicFile::Read(*path);
+    if (file.outcome == AtomicFile::ReadResult::Outcome::Missing) {
         WritePrefFile(*path, lines.join('\n') + '\n', false);
         return;
     }
-    const std::optional<QByteArray> content = ReadPrefFile(*path);
-    if (!content)
+    // What cannot be read cannot be rewritten without losing the lines this call does not set.
+    if (file.outcome == AtomicFile::ReadResult::Outcome::Unusable) {
+        ReportSaveFailure(*path, file.problem);
         return;
+    }
+    const QByteArray &content = file.content;
 
     QByteArray rewritten;
-    rewritten.reserve(content->size() + lines.join().size() + 2 * lines.size());
+    rewritten.reserve(content.size() + lines.join().size() + 2 * lines.size());
     QList<bool> stored(keys.size(), false);
     bool changed = false;
-    ForEachLine(*content, [&](QByteArrayView line) {
+    ForEachLine(content, [&](QByteArrayView line) {
         const qsizetype entry = [&] {
             for (qsizetype i = 0; i < keys.size(); ++i) {
                 if (!stored[i] && LineHasKey(line, keys[i]))
@@ -218,7 +217,7 @@ void PutPrefs(const Entries &entries)
         }
     }
     if (changed)
-        WritePrefFile(*path, rewritten, content->startsWith(Utf8Bom));
+        WritePrefFile(*path, rewritten, content.startsWith(Utf8Bom));
 }
 
 QString PrefFileName()
