@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Larkspan
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saves the keys "Head" and "Tail" for ever, cycling through contents of very different lengths,
-// until it is killed. It says "ready" once both keys are in the file.
+// Without arguments: saves the keys "Head" and "Tail" for ever, cycling through contents of very
+// different lengths, until it is killed. It says "ready" once both keys are in the file.
+// With a key and a value: saves that one entry once and ends.
 #include "prefs/SupPrefs.h"
 #include "prefs_crash_values.h"
 
@@ -13,6 +14,10 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3) {
+        SupPrefs::PutPref(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     const QStringList values = PrefsCrashValues();
     const QString head = QStringLiteral("Head");
     const QString tail = QStringLiteral("Tail");

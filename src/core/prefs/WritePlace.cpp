@@ -39,6 +39,14 @@ bool OwnedByUs(int fd)
     return ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
 }
 
+// A new folder's name is on the disk only once the folder that holds it is.
+void SyncFolder(int folder)
+{
+    const FileDescriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable.IsValid())
+        ::fsync(readable.Get());
+}
+
 std::optional<std::string> ReadLink(int folder, const std::string &name)
 {
     std::string target(4096, '\0');
@@ -83,7 +91,9 @@ std::optional<WritePlace> FindWritePlace(const std::string &path, std::string &p
                 leaf = name;
                 break;
             }
-            if (::mkdirat(current.Get(), name.c_str(), 0700) != 0 && errno != EEXIST)
+            if (::mkdirat(current.Get(), name.c_str(), 0700) == 0)
+                SyncFolder(current.Get());
+            else if (errno != EEXIST)
                 return fail(Reason(here, errno));
             if (::fstatat(current.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
                 return fail(Reason(here, errno));
