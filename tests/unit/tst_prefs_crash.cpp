@@ -181,14 +181,16 @@ void TestPrefsCrash::saveReachesTheDiskBeforeItReturns()
     QCOMPARE(saved.readAll(), QByteArray("Head=1\n"));
 
     const QStringList &log = save.syncLog;
+    const qsizetype fileSync = log.indexOf("fsync file " + FileId(file));
+    QVERIFY2(fileSync >= 0, qPrintable("the new file was not synced:\n" + log.join(u'\n')));
+    // A first file may be linked into place rather than renamed.
     const qsizetype rename = log.indexOf("rename " + QFileInfo(file).fileName());
-    QVERIFY2(rename >= 0, qPrintable(log.join(u'\n')));
-    const QString fileSync = "fsync file " + FileId(file);
-    QVERIFY2(log.indexOf(fileSync) >= 0 && log.indexOf(fileSync) < rename,
-             qPrintable("the new file was not synced before the rename:\n" + log.join(u'\n')));
+    QVERIFY2(rename < 0 || fileSync < rename,
+             qPrintable("the new file was synced after the rename:\n" + log.join(u'\n')));
     const QString folderSync = "fsync folder " + FileId(QFileInfo(file).path());
-    QVERIFY2(log.indexOf(folderSync, rename) > rename,
-             qPrintable("the folder was not synced after the rename:\n" + log.join(u'\n')));
+    QVERIFY2(log.indexOf(folderSync, std::max(fileSync, rename)) >= 0,
+             qPrintable("the folder was not synced after the new file was in place:\n"
+                        + log.join(u'\n')));
     if (!hadFile) {
         // The new folder's own name is on the disk too.
         QVERIFY2(log.contains("fsync folder " + FileId(config.Path())), qPrintable(log.join(u'\n')));
