@@ -14,7 +14,9 @@
 #include <functional>
 #include <optional>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -206,8 +208,55 @@ bool Prepare(const TempConfigFolder &config, Obstacle obstacle)
     return false;
 }
 
+// The program's own log lines ("quorril" category) while it lives.
+class LogRecorder
+{
+public:
+    LogRecorder() : m_previous(qInstallMessageHandler(Record)) { Lines().clear(); }
+    ~LogRecorder() { qInstallMessageHandler(m_previous); }
+    LogRecorder(const LogRecorder &) = delete;
+    LogRecorder &operator=(const LogRecorder &) = delete;
+
+    static QStringList &Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext &context, const QString &text)
+    {
+        if (qstrcmp(context.category, "quorril") == 0)
+            Lines() << text;
+    }
+
+    QtMessageHandler m_previous;
+};
+
+// What stands beside the preferences file before a save.
+enum class Neighbour
+{
+    File,
+    LockedFile,
+    Folder,
+    Link,
+};
+
+// The ways another user can own part of the path to the preferences file of a process run as
+// root (`sudo -E` keeps the user's XDG_CONFIG_HOME).
+enum class Foreign
+{
+    ConfigFolder,
+    LarkspanFolder,
+    FileIsLink,
+    LarkspanIsLink,
+    OwnLinkFollowed,
+};
+
 } // namespace
 
+Q_DECLARE_METATYPE(Neighbour)
+Q_DECLARE_METATYPE(Foreign)
 Q_DECLARE_METATYPE(Obstacle)
 Q_DECLARE_METATYPE(SupPrefs::Entries)
 
@@ -229,6 +278,11 @@ private Q_SLOTS:
     void fullDiskKeepsOldFile();
     void obstacleKeepsOldFile_data();
     void obstacleKeepsOldFile();
+    void failedSaveIsSaidOnce();
+    void leftoversGoAtTheNextSave_data();
+    void leftoversGoAtTheNextSave();
+    void nothingWrittenThroughAnotherUsersPath_data();
+    void nothingWrittenThroughAnotherUsersPath();
 };
 
 void TestSupPrefs::fileLifecycle()
@@ -548,6 +602,173 @@ void TestSupPrefs::obstacleKeepsOldFile()
     QVERIFY2(run.outcome == UnprivilegedRun::Done, "the calls crashed or blocked");
     QCOMPARE(run.results, expected);
     QCOMPARE(Snapshot(config.Root()), before);
+}
+
+// A save is tried again a second after every change: a failure that lasts is said once, not at
+// every try, and said again once a save has worked in between.
+void TestSupPrefs::failedSaveIsSaidOnce()
+{
+    TempConfigFolder config;
+    QVERIFY(QDir().mkpath(config.PrefsFolder()));
+    const QByteArray path = QFile::encodeName(config.PrefsFile());
+    QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    LogRecorder log;
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("1"));
+    SupPrefs::PutPrefs({{QStringLiteral("X"), QStringLiteral("2")}});
+    QCOMPARE(SupPrefs::GetPref(QStringLiteral("X")), QString());
+    QCOMPARE(log.Lines().size(), 1);
+    QVERIFY2(log.Lines().first().contains(config.PrefsFile()), qPrintable(log.Lines().first()));
+
+    QCOMPARE(::unlink(path.constData()), 0);
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("3"));
+    QCOMPARE(config.ReadPrefs(), QByteArray("X=3\n"));
+    QCOMPARE(::unlink(path.constData()), 0);
+    QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("4"));
+    QCOMPARE(log.Lines().size(), 2);
+}
+
+void TestSupPrefs::leftoversGoAtTheNextSave_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<Neighbour>("kind");
+    QTest::addColumn<bool>("removed");
+    // The suffix follows the preferences file's own name. A save's temporary file is named so
+    // that no person would name a file of their own like it; an older version's has six random
+    // letters and digits, which is taken for one only when it mixes all three kinds.
+    QTest::newRow("temporary file of a killed save")
+        << ".saving-Ab3dE9" << Neighbour::File << true;
+    QTest::newRow("temporary file of an older version")
+        << ".q0Z9xW" << Neighbour::File << true;
+    QTest::newRow("temporary file still being written")
+        << ".saving-Ab3dE8" << Neighbour::LockedFile << false;
+    QTest::newRow("a person's backup") << ".backup" << Neighbour::File << false;
+    QTest::newRow("a person's numbered copy") << ".copy01" << Neighbour::File << false;
+    QTest::newRow("a longer suffix") << ".saving-Ab3dE9x" << Neighbour::File << false;
+    QTest::newRow("a suffix with other characters")
+        << ".saving-Ab-dE9" << Neighbour::File << false;
+    QTest::newRow("another file's temporary file")
+        << "/../other.prefs.saving-Ab3dE9" << Neighbour::File << false;
+    QTest::newRow("a folder of that name") << ".saving-F0ld3r" << Neighbour::Folder << false;
+    QTest::newRow("a link of that name") << ".saving-L1nk99" << Neighbour::Link << false;
+}
+
+// A save killed between the making of its temporary file and the rename leaves the temporary
+// file behind; the next save that works removes it, and nothing else.
+void TestSupPrefs::leftoversGoAtTheNextSave()
+{
+    QFETCH(QString, suffix);
+    QFETCH(Neighbour, kind);
+    QFETCH(bool, removed);
+    TempConfigFolder config;
+    QVERIFY(config.WritePrefs("X=1\n"));
+    const QString neighbour = QDir::cleanPath(config.PrefsFile() + suffix);
+    const QByteArray path = QFile::encodeName(neighbour);
+    int locked = -1;
+    const auto unlock = qScopeGuard([&locked] {
+        if (locked >= 0)
+            ::close(locked);
+    });
+    switch (kind) {
+    case Neighbour::File:
+    case Neighbour::LockedFile: {
+        QFile file(neighbour);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("X=0\n") == 4);
+        file.close();
+        if (kind == Neighbour::LockedFile) {
+            // Another save of the same file, in the middle of its write.
+            locked = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(locked >= 0 && ::flock(locked, LOCK_EX) == 0);
+        }
+        break;
+    }
+    case Neighbour::Folder:
+        QVERIFY(QDir().mkpath(neighbour));
+        break;
+    case Neighbour::Link:
+        QCOMPARE(::symlink("../somewhere", path.constData()), 0);
+        break;
+    }
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("2"));
+    QCOMPARE(config.ReadPrefs(), QByteArray("X=2\n"));
+    struct stat info = {};
+    QCOMPARE(::lstat(path.constData(), &info) != 0, removed);
+}
+
+void TestSupPrefs::nothingWrittenThroughAnotherUsersPath_data()
+{
+    QTest::addColumn<Foreign>("foreign");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("configuration folder of another user") << Foreign::ConfigFolder << false;
+    QTest::newRow("Larkspan folder of another user") << Foreign::LarkspanFolder << false;
+    QTest::newRow("the file a link of another user to a root-only file")
+        << Foreign::FileIsLink << false;
+    QTest::newRow("the Larkspan folder a link of another user to a root-only folder")
+        << Foreign::LarkspanIsLink << false;
+    QTest::newRow("a link of one's own is followed") << Foreign::OwnLinkFollowed << true;
+}
+
+// Run as root with a user's settings folder, a save must not write as root where that user can
+// point it; a link that root made itself is followed as before.
+void TestSupPrefs::nothingWrittenThroughAnotherUsersPath()
+{
+    QFETCH(Foreign, foreign);
+    QFETCH(bool, written);
+    if (::geteuid() != 0)
+        QSKIP("only root can make files that belong to another user");
+    TempConfigFolder config;
+    // A root-only file elsewhere, and a folder holding one, that a link may point at.
+    const QString secretFolder = config.Root() + QStringLiteral("/secret");
+    const QString secret = secretFolder + QStringLiteral("/shadow.prefs");
+    QVERIFY(QDir().mkpath(secretFolder));
+    QFile secretFile(secret);
+    QVERIFY(secretFile.open(QIODevice::WriteOnly) && secretFile.write("X=1\n") == 4);
+    secretFile.close();
+    QVERIFY(SetMode(secret, 0600) && SetMode(secretFolder, 0700));
+    QVERIFY(QDir().mkpath(config.Path()));
+    const auto own = [](const QString &path) {
+        return ::lchown(QFile::encodeName(path).constData(), NobodyId, NobodyId) == 0;
+    };
+    const auto link = [](const QString &target, const QString &at) {
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData())
+               == 0;
+    };
+    const QString mirror = secretFolder + QStringLiteral("/") + QFileInfo(config.PrefsFile()).fileName();
+    switch (foreign) {
+    case Foreign::ConfigFolder:
+        QVERIFY(config.WritePrefs("X=1\n"));
+        QVERIFY(own(config.Path()) && own(config.PrefsFolder()) && own(config.PrefsFile()));
+        break;
+    case Foreign::LarkspanFolder:
+        QVERIFY(config.WritePrefs("X=1\n"));
+        QVERIFY(own(config.PrefsFolder()) && own(config.PrefsFile()));
+        break;
+    case Foreign::FileIsLink:
+        QVERIFY(QDir().mkpath(config.PrefsFolder()));
+        QVERIFY(link(secret, config.PrefsFile()) && own(config.PrefsFile()));
+        break;
+    case Foreign::LarkspanIsLink:
+        QVERIFY(QFile::copy(secret, mirror) && SetMode(mirror, 0600));
+        QVERIFY(link(secretFolder, config.PrefsFolder()) && own(config.PrefsFolder()));
+        break;
+    case Foreign::OwnLinkFollowed:
+        QVERIFY(QDir().mkpath(config.PrefsFolder()));
+        QVERIFY(link(secret, config.PrefsFile()));
+        break;
+    }
+    const QString before = Snapshot(config.Root());
+    LogRecorder log;
+    SupPrefs::PutPref(QStringLiteral("X"), QStringLiteral("2"));
+    if (written) {
+        QFile target(secret);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("X=2\n"));
+        QVERIFY2(QFileInfo(config.PrefsFile()).isSymLink(), "the link stays a link");
+        QCOMPARE(log.Lines(), QStringList());
+    } else {
+        QCOMPARE(Snapshot(config.Root()), before);
+        QCOMPARE(log.Lines().size(), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSupPrefs)

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,8 +18,9 @@
 #include <unistd.h>
 
 namespace {
-// The temporary file is "<name>.XXXXXX", six letters or digits: the pattern Qt's QSaveFile
-// uses too, so what earlier versions left behind is found as well.
+// The temporary file is "<name>.saving-XXXXXX", six random letters or digits: a name no person
+// gives a file of their own, so that a leftover of it can be removed without a doubt.
+constexpr char kTemporaryInfix[] = ".saving-";
 constexpr int kSuffixLength = 6;
 constexpr char kSuffixCharacters[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -28,22 +30,42 @@ QString ErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool IsTemporaryOf(const std::string &entry, const std::string &name)
+// Whether `suffix` is six letters or digits; `mixed` when lower case, upper case and digits all
+// occur in it.
+bool IsRandomSuffix(std::string_view suffix, bool &mixed)
 {
-    if (entry.size() != name.size() + 1 + kSuffixLength || entry.compare(0, name.size(), name) != 0
-        || entry[name.size()] != '.')
-        return false;
-    for (std::size_t i = name.size() + 1; i < entry.size(); ++i) {
-        const char c = entry[i];
+    bool lower = false;
+    bool upper = false;
+    bool digit = false;
+    for (const char c : suffix) {
+        lower = lower || (c >= 'a' && c <= 'z');
+        upper = upper || (c >= 'A' && c <= 'Z');
+        digit = digit || (c >= '0' && c <= '9');
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
             return false;
     }
-    return true;
+    mixed = lower && upper && digit;
+    return suffix.size() == kSuffixLength;
+}
+
+// A temporary file of a save of `name`: ours, or one that an older version left, which used
+// "<name>.XXXXXX" (Qt's QSaveFile). A name like that could also be a person's copy
+// ("<name>.backup"), so only one whose six characters mix lower case, upper case and digits is
+// taken for random.
+bool IsTemporaryOf(std::string_view entry, std::string_view name)
+{
+    if (!entry.starts_with(name))
+        return false;
+    entry.remove_prefix(name.size());
+    bool mixed = false;
+    if (entry.starts_with(kTemporaryInfix))
+        return IsRandomSuffix(entry.substr(std::strlen(kTemporaryInfix)), mixed);
+    return entry.starts_with('.') && IsRandomSuffix(entry.substr(1), mixed) && mixed;
 }
 
 std::string RandomTemporaryName(const std::string &name)
 {
-    std::string temporaryName = name + '.';
+    std::string temporaryName = name + kTemporaryInfix;
     for (int i = 0; i < kSuffixLength; ++i)
         temporaryName += kSuffixCharacters[QRandomGenerator::global()->bounded(
             int(sizeof(kSuffixCharacters) - 1))];
