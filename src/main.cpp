@@ -3,10 +3,13 @@
 #include "app/Startup.h"
 #include "process/InstanceClaim.h"
 #include "process/QuitSignals.h"
+#include "process/WriteSignals.h"
 
 int main(int argc, char **argv)
 {
-    // First of all: from here on SIGTERM, SIGINT and SIGHUP ask the program to quit; none of
+    // Before anything can write: a failed write is an error to handle, never the end.
+    WriteSignals::Disarm();
+    // Then: from here on SIGTERM, SIGINT and SIGHUP ask the program to quit; none of
     // them can end it half-way any more.
     QuitSignals::Install();
     // A second start only asks the running copy to bring its window back; it must not pay for a
