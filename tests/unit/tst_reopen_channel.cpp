@@ -67,6 +67,8 @@ bool BecomeNobody()
 }
 } // namespace
 
+Q_DECLARE_METATYPE(HandOver)
+
 class TestReopenChannel : public QObject
 {
     Q_OBJECT
@@ -111,6 +113,45 @@ private Q_SLOTS:
             QCOMPARE(m_requests[2].activationToken, QString());
         }
         QVERIFY2(!QFile::exists(SocketPath()), "a clean exit leaves no socket behind");
+    }
+
+    // A running copy that is quitting reads the request and closes without an answer: the start
+    // must not take that for a hand-over, or it ends with no window at all. It goes on to take
+    // the lock once the copy has gone.
+    void runningCopyLeavingWithoutAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<HandOver>("outcome");
+        QTest::newRow("reads the request and closes") << QByteArray() << HandOver::NoAnswer;
+        QTest::newRow("takes the request") << QByteArray("1\n") << HandOver::Answered;
+        QTest::newRow("declines the request") << QByteArray("0\n") << HandOver::Answered;
+    }
+    void runningCopyLeavingWithoutAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(HandOver, outcome);
+        const QByteArray path = QFile::encodeName(SocketPath());
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof(address.sun_path));
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        QCOMPARE(::listen(listener, 4), 0);
+        auto standIn = std::async(std::launch::async, [listener, answer] {
+            const int client = ::accept(listener, nullptr, nullptr);
+            char request[512];
+            const ssize_t got = ::recv(client, request, sizeof(request), 0);
+            if (!answer.isEmpty())
+                ::send(client, answer.constData(), answer.size(), MSG_NOSIGNAL);
+            ::close(client);
+            return got > 0 && request[got - 1] == '\n';
+        });
+        const HandOver got = ReopenChannel::HandOverToRunningInstance(
+            path.toStdString(), {}, Clock::now() + std::chrono::seconds(5));
+        QVERIFY2(standIn.get(), "the stand-in got no request");
+        ::close(listener);
+        ::unlink(path.constData());
+        QCOMPARE(got, outcome);
     }
 
     void socketLeftByACrashIsNoObstacle()
