@@ -7,6 +7,7 @@
 #include "process/ReopenChannel.h"
 #include "process/ReopenServer.h"
 #include "process/RuntimeFolder.h"
+#include "process/UnixSocketAddress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +174,37 @@ private Q_SLOTS:
         QCOMPARE(m_requests.size(), 1);
     }
 
+    // A runtime folder deeper than a socket address can name still serves, and its socket goes
+    // with the server.
+    void longSocketPathIsServed()
+    {
+        const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + QString(60, u'a')
+                               + u'/' + QString(60, u'b');
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QFile::decodeName(ReopenChannel::SocketPath(QFile::encodeName(folder).toStdString()).c_str());
+        QVERIFY(QFile::encodeName(path).size() >= qsizetype(sizeof(sockaddr_un::sun_path)));
+        {
+            ReopenServer server(path, Recorder());
+            QVERIFY2(server.Listen(), qPrintable(server.Problem()));
+            QVERIFY(QFileInfo(path).exists());
+            const HandOver outcome = [&] {
+                auto handOver = std::async(std::launch::async, [&path] {
+                    return ReopenChannel::HandOverToRunningInstance(
+                        QFile::encodeName(path).toStdString(), "launcher-7",
+                        Clock::now() + std::chrono::seconds(5));
+                });
+                while (handOver.wait_for(std::chrono::milliseconds(5))
+                       != std::future_status::ready)
+                    QCoreApplication::processEvents();
+                return handOver.get();
+            }();
+            QCOMPARE(outcome, HandOver::Answered);
+            QCOMPARE(m_requests.size(), 1);
+            QCOMPARE(m_requests.first().activationToken, QStringLiteral("launcher-7"));
+        }
+        QVERIFY2(!QFileInfo::exists(path), "a clean exit leaves no socket behind");
+    }
+
     void socketOfALaterServerIsNotRemoved()
     {
         auto first = std::make_unique<ReopenServer>(SocketPath(), Recorder());
@@ -301,14 +333,30 @@ private Q_SLOTS:
 
     // A listener of another user at our socket's path gets no request: the hand-over checks who
     // is at the other end. And the server serves nobody but its own user.
+    // The same over a path too long for a socket address.
+    void channelTalksOnlyToItsOwnUser_data()
+    {
+        QTest::addColumn<QString>("folders");
+        QTest::newRow("short path") << QString();
+        QTest::newRow("path too long for a socket address")
+            << QString(60, u'a') + u'/' + QString(60, u'b');
+    }
     void channelTalksOnlyToItsOwnUser()
     {
+        QFETCH(QString, folders);
         if (::geteuid() != 0)
             QSKIP("needs root to run a process as another user");
         QTemporaryDir shared;
+        QString folder = shared.path();
+        if (!folders.isEmpty()) {
+            folder += u'/' + folders;
+            QVERIFY(QDir().mkpath(folder));
+            for (QString open = folder; open != shared.path(); open = QFileInfo(open).path())
+                QCOMPARE(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+        }
         QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
-        const QByteArray path =
-            QFile::encodeName(shared.path() + QStringLiteral("/quorril.socket"));
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/quorril.socket"));
+        QCOMPARE(path.size() >= qsizetype(sizeof(sockaddr_un::sun_path)), !folders.isEmpty());
 
         int ready[2];
         QCOMPARE(::pipe(ready), 0);
@@ -319,11 +367,8 @@ private Q_SLOTS:
             if (!BecomeNobody())
                 ::_exit(3);
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            qstrncpy(address.sun_path, path.constData(), sizeof(address.sun_path));
-            if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
-                || ::listen(fd, 4) != 0)
+            const UnixSocketAddress address(path.toStdString());
+            if (::bind(fd, address.Get(), address.Size()) != 0 || ::listen(fd, 4) != 0)
                 ::_exit(4);
             if (::write(ready[1], "r", 1) != 1)
                 ::_exit(5);

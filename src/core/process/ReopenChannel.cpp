@@ -40,15 +40,14 @@ std::string SocketPath(const std::string &runtimeFolder)
 HandOver HandOverToRunningInstance(const std::string &socketPath, std::string_view activationToken,
                                    Clock::time_point deadline)
 {
-    const std::optional<sockaddr_un> address = UnixSocketAddress(socketPath);
-    if (!address)
+    const UnixSocketAddress address(socketPath);
+    if (!address.IsValid())
         return HandOver::Unreachable;
     // Non-blocking: a running copy that is stopped or swamped must not hold this start up. A
     // Unix socket connects at once or fails at once (EAGAIN when its queue is full).
     const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.IsValid()
-        || ::connect(socket.Get(), reinterpret_cast<const sockaddr *>(&*address), sizeof(*address))
-               != 0
+        || ::connect(socket.Get(), address.Get(), address.Size()) != 0
         || !PeerIsThisUser(socket.Get()))
         return HandOver::Unreachable;
 

@@ -19,12 +19,12 @@ namespace {
 // again; the pending starts wait in the queue meanwhile, within their own time limit.
 constexpr int kPauseAfterFailureMs = 250;
 
-FileDescriptor BindListener(const sockaddr_un &address)
+FileDescriptor BindListener(const UnixSocketAddress &address)
 {
     FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!listener.IsValid())
         return {};
-    if (::bind(listener.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
+    if (::bind(listener.Get(), address.Get(), address.Size()) != 0
         || ::listen(listener.Get(), ReopenServer::kMaxClients) != 0) {
         const int savedErrno = errno;
         listener.Reset();
@@ -72,15 +72,14 @@ bool ReopenServer::Listen()
 {
     if (m_listener.IsValid())
         return true;
-    const std::optional<sockaddr_un> address = UnixSocketAddress(m_socketPath.toStdString());
-    if (!address) {
-        m_problem =
-            QStringLiteral("the socket path is too long: ") + QFile::decodeName(m_socketPath);
+    const UnixSocketAddress address(m_socketPath.toStdString());
+    if (!address.IsValid()) {
+        m_problem = QStringLiteral("no socket address for ") + QFile::decodeName(m_socketPath);
         return false;
     }
     // Only the holder of the instance lock gets here, so a file in the way is a leftover.
     ::unlink(m_socketPath.constData());
-    m_listener = BindListener(*address);
+    m_listener = BindListener(address);
     struct stat bound
     {
     };
