@@ -4,7 +4,7 @@
 #
 # Closing the window saves its state and leaves the program running; starting the program again
 # hands over to the running copy, which opens a new window where the old one was, with its inputs
-# calculated.
+# calculated. That holds even when the lock file has been replaced by something else meanwhile.
 source "$(dirname "$0")/e2e-lib.sh"
 
 start_quorril
@@ -37,3 +37,18 @@ expect_position 100 120 "reopened window"
 expect_copy stAmount "4.00"
 expect_copy stPlus "12.00"
 screenshot
+
+# The lock file replaced by a link while the copy runs: a start still finds the running copy at
+# its socket instead of becoming a second one.
+second_window=$window
+"$QUORRIL_SEND_CLOSE" "$second_window"
+wait_until 10 window_gone "$second_window" || fail "the reopened window did not close"
+rm "$XDG_RUNTIME_DIR/quorril.lock"
+ln -s "$QUORRIL_SANDBOX/nowhere" "$XDG_RUNTIME_DIR/quorril.lock"
+status=0
+timeout 10 "$quorril" >>"$app_log" 2>&1 || status=$?
+[[ $status == 0 ]] || fail "the start beside a replaced lock file ended with status $status"
+await_window_besides "$first_window $second_window"
+[[ $(visible_windows | wc -l) == 1 ]] || fail "a second copy opened a window"
+has_exited "$running_pid" && fail "the running copy ended"
+[[ ! -e $QUORRIL_SANDBOX/nowhere ]] || fail "the lock file's link was followed"

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <future>
@@ -306,29 +307,74 @@ private Q_SLOTS:
         QCOMPARE(problem.empty(), usable);
     }
 
-    // Without XDG_RUNTIME_DIR the folder is one of our own, made closed to others; one prepared
-    // by another user is refused rather than trusted.
-    void fallbackFolderIsMadePrivate()
+    // Without XDG_RUNTIME_DIR, the session's folder under /run/user comes first when it is
+    // private; otherwise a folder of our own in the temporary folder, made closed to others. One
+    // that another user prepared (or anything else at its name) is passed over for the next
+    // name, and every start of this user picks the same one.
+    void runtimeFolderWithoutSession_data()
     {
-        QTemporaryDir temporary;
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qunsetenv("XDG_RUNTIME_DIR");
-        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-        std::string problem;
-        const std::optional<std::string> made = PrivateRuntimeFolder(problem);
-        const QString expected =
-            temporary.path() + QStringLiteral("/quorril-") + QString::number(::getuid());
-        QVERIFY(made.has_value());
-        QCOMPARE(QFile::decodeName(made->c_str()), expected);
-        QCOMPARE(QFileInfo(expected).permissions() & 0x0077, QFileDevice::Permissions());
-
-        if (::geteuid() == 0) {
-            QCOMPARE(::chown(made->c_str(), kNobody, kNobody), 0);
-            QVERIFY(!PrivateRuntimeFolder(problem).has_value());
-            QVERIFY(problem.find("another user") != std::string::npos);
+        QTest::addColumn<QString>("userRun");
+        QTest::addColumn<QString>("squat");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the session's folder under /run/user")
+            << "private" << "none" << "userRun";
+        QTest::newRow("no folder under /run/user: one of our own")
+            << "none" << "none" << "first";
+        QTest::newRow("the folder under /run/user open to others: one of our own")
+            << "open" << "none" << "first";
+        QTest::newRow("our own folder taken by another user") << "none" << "other user" << "second";
+        QTest::newRow("our own folder's name a link") << "none" << "link" << "second";
+        QTest::newRow("our own folder's name a file") << "none" << "file" << "second";
+        QTest::newRow("our own folder open to others") << "none" << "open" << "second";
+    }
+    void runtimeFolderWithoutSession()
+    {
+        QFETCH(QString, userRun);
+        QFETCH(QString, squat);
+        QFETCH(QString, expected);
+        if (squat == QLatin1String("other user") && ::geteuid() != 0)
+            QSKIP("only root can make a folder that belongs to another user");
+        QTemporaryDir root;
+        const QString userRunFolder = root.filePath(QStringLiteral("run-user"));
+        const QString temporary = root.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temporary));
+        QCOMPARE(::chmod(QFile::encodeName(temporary).constData(), 01777), 0);
+        if (userRun != QLatin1String("none")) {
+            QVERIFY(QDir().mkpath(userRunFolder));
+            const mode_t mode = userRun == QLatin1String("open") ? 0755 : 0700;
+            QCOMPARE(::chmod(QFile::encodeName(userRunFolder).constData(), mode), 0);
         }
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
-        qunsetenv("TMPDIR");
+        const QString first = temporary + QStringLiteral("/quorril-") + QString::number(::getuid());
+        const QByteArray firstPath = QFile::encodeName(first);
+        if (squat == QLatin1String("other user")) {
+            QCOMPARE(::mkdir(firstPath.constData(), 0700), 0);
+            QCOMPARE(::chown(firstPath.constData(), kNobody, kNobody), 0);
+        } else if (squat == QLatin1String("link")) {
+            const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+            QCOMPARE(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
+            QVERIFY(QFile::link(elsewhere, first));
+        } else if (squat == QLatin1String("file")) {
+            QFile file(first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (squat == QLatin1String("open")) {
+            QCOMPARE(::mkdir(firstPath.constData(), 0700), 0);
+            QCOMPARE(::chmod(firstPath.constData(), 0777), 0);
+        }
+        const RuntimePlaces places{{},
+                                   QFile::encodeName(userRunFolder).toStdString(),
+                                   QFile::encodeName(temporary).toStdString()};
+        std::string problem;
+        const std::optional<std::string> found = PrivateRuntimeFolder(places, problem);
+        QVERIFY2(found.has_value(), problem.c_str());
+        const QString path = QFile::decodeName(found->c_str());
+        const QString wanted = expected == QLatin1String("userRun") ? userRunFolder
+                               : expected == QLatin1String("first") ? first
+                                                                    : first + QStringLiteral("-1");
+        QCOMPARE(path, wanted);
+        QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        // The next start meets it there.
+        QCOMPARE(PrivateRuntimeFolder(places, problem), found);
     }
 
     // A listener of another user at our socket's path gets no request: the hand-over checks who
@@ -411,14 +457,91 @@ private Q_SLOTS:
         const std::string folder = RuntimeFolder();
         InstanceLock first = TryLockInstance(folder);
         QVERIFY(first.held.IsValid());
+        QCOMPARE(first.state, InstanceLock::State::Held);
         // Another process finds it held (flock locks belong to the open file, so a second open
         // in this process competes like another process would).
         InstanceLock second = TryLockInstance(folder);
         QVERIFY(!second.held.IsValid());
-        QVERIFY(second.heldByAnother);
+        QCOMPARE(second.state, InstanceLock::State::HeldByAnother);
         first.held.Reset();
         InstanceLock third = TryLockInstance(folder);
         QVERIFY(third.held.IsValid());
+    }
+
+    // Whatever stands at the lock's path instead of a lock file is neither followed nor waited
+    // on, and is replaced by a lock file; what a link pointed at stays as it was.
+    void lockPathThatIsNoLockFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("replaceable");
+        QTest::newRow("a link to a file") << "link" << true;
+        QTest::newRow("a dangling link") << "dangling link" << true;
+        QTest::newRow("a pipe") << "pipe" << true;
+        QTest::newRow("a socket") << "socket" << true;
+        QTest::newRow("a file of another user") << "other user" << true;
+        QTest::newRow("a folder") << "folder" << false;
+    }
+    void lockPathThatIsNoLockFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, replaceable);
+        if (kind == QLatin1String("other user") && ::geteuid() != 0)
+            QSKIP("only root can make a file that belongs to another user");
+        const std::string folder = RuntimeFolder();
+        const QString lockPath = QFile::decodeName(folder.c_str()) + QStringLiteral("/quorril.lock");
+        const QByteArray path = QFile::encodeName(lockPath);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+        }
+        ::unlink(path.constData());
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, lockPath));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("none")), lockPath));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const UnixSocketAddress address(path.toStdString());
+            QCOMPARE(::bind(fd, address.Get(), address.Size()), 0);
+            ::close(fd);
+        } else if (kind == QLatin1String("other user")) {
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
+        } else {
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        }
+        const auto cleanUp = qScopeGuard([&path] {
+            ::rmdir(path.constData());
+            ::unlink(path.constData());
+        });
+
+        QCOMPARE(TryLockInstance(folder).state, InstanceLock::State::NotALockFile);
+        std::string problem;
+        QCOMPARE(ReplaceLockFile(folder, problem), replaceable);
+        QCOMPARE(problem.empty(), replaceable);
+        if (!replaceable)
+            return;
+        const InstanceLock lock = TryLockInstance(folder);
+        QCOMPARE(lock.state, InstanceLock::State::Held);
+        struct stat info = {};
+        QCOMPARE(::lstat(path.constData(), &info), 0);
+        QVERIFY(S_ISREG(info.st_mode));
+        QCOMPARE(info.st_uid, ::getuid());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep"));
+        QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("none"))));
+        // A second replacement finds a lock file already and leaves it, held, where it is.
+        QVERIFY(ReplaceLockFile(folder, problem));
+        struct stat after = {};
+        QCOMPARE(::lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, info.st_ino);
+        QCOMPARE(TryLockInstance(folder).state, InstanceLock::State::HeldByAnother);
     }
 };
 

@@ -33,13 +33,59 @@ InstanceClaim ClaimInstance()
     claim.socketPath = ReopenChannel::SocketPath(*folder);
     const std::string token = LauncherActivationToken();
     const auto deadline = ReopenChannel::Clock::now() + kHandOverBudget;
+    using ReopenChannel::HandOver;
+    bool replacedLockFile = false;
     for (;;) {
         InstanceLock lock = TryLockInstance(*folder);
-        if (lock.held.IsValid()) {
+        switch (lock.state) {
+        case InstanceLock::State::Held:
             claim.lock = std::move(lock.held);
             return claim;
+        case InstanceLock::State::HeldByAnother:
+            break;
+        case InstanceLock::State::NotALockFile: {
+            // The running copy may still hold its lock on the file that stood there before:
+            // whoever answers at the socket is asked first.
+            const HandOver outcome =
+                ReopenChannel::HandOverToRunningInstance(claim.socketPath, token, deadline);
+            if (outcome == HandOver::Answered) {
+                claim.role = InstanceClaim::Role::HandedOver;
+                return claim;
+            }
+            std::string replaceProblem;
+            if (outcome == HandOver::Unreachable && !QuitSignals::Received() && !replacedLockFile
+                && ReplaceLockFile(*folder, replaceProblem)) {
+                replacedLockFile = true;
+                continue;
+            }
+            if (outcome == HandOver::Unreachable && !QuitSignals::Received()) {
+                qCWarning(QuorrilLog,
+                          "the single-instance lock cannot be used (%s); starting Quorril again "
+                          "will open another copy",
+                          replaceProblem.c_str());
+                // Without the lock nobody may take the socket over: there could be a live one.
+                claim.socketPath.clear();
+                return claim;
+            }
+            break;
         }
-        if (!lock.heldByAnother) {
+        case InstanceLock::State::Unsupported:
+            // Nobody can hold the lock here, so the socket is the only sign of a running copy.
+            if (ReopenChannel::HandOverToRunningInstance(claim.socketPath, token, deadline)
+                == HandOver::Answered) {
+                claim.role = InstanceClaim::Role::HandedOver;
+                return claim;
+            }
+            if (QuitSignals::Received()) {
+                claim.role = InstanceClaim::Role::Quit;
+                return claim;
+            }
+            qCWarning(QuorrilLog,
+                      "file locks do not work in %s; two starts at the same moment may open two "
+                      "copies of Quorril",
+                      folder->c_str());
+            return claim;
+        case InstanceLock::State::Failed:
             qCWarning(QuorrilLog,
                       "cannot take the single-instance lock in %s; starting Quorril again will "
                       "open another copy",
@@ -48,10 +94,11 @@ InstanceClaim ClaimInstance()
             claim.socketPath.clear();
             return claim;
         }
-        // Another process holds the lock: the running copy, or one still starting.
-        using ReopenChannel::HandOver;
-        if (ReopenChannel::HandOverToRunningInstance(claim.socketPath, token, deadline)
-            == HandOver::Answered) {
+        // Another process holds the lock (or answers at the socket without an answer yet): the
+        // running copy, or one still starting.
+        if (lock.state == InstanceLock::State::HeldByAnother
+            && ReopenChannel::HandOverToRunningInstance(claim.socketPath, token, deadline)
+                   == HandOver::Answered) {
             claim.role = InstanceClaim::Role::HandedOver;
             return claim;
         }
