@@ -94,9 +94,8 @@ int rename(const char *from, const char *to)
 
 int renameat(int fromFolder, const char *from, int toFolder, const char *to)
 {
-    const int result =
-        Next<int (*)(int, const char *, int, const char *)>("renameat")(fromFolder, from, toFolder,
-                                                                        to);
+    const int result = Next<int (*)(int, const char *, int, const char *)>("renameat")(
+        fromFolder, from, toFolder, to);
     if (result == 0)
         Log("rename " + BaseName(to));
     return result;

@@ -17,8 +17,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -78,8 +78,8 @@ WatchedSave SaveWatched(const QString &key, const QString &value, const QByteArr
     if (!writer.waitForFinished(20000) || writer.exitStatus() != QProcess::NormalExit)
         return save;
     save.exitCode = writer.exitCode();
-    save.errorLines = QString::fromLocal8Bit(writer.readAllStandardError())
-                          .split(u'\n', Qt::SkipEmptyParts);
+    save.errorLines =
+        QString::fromLocal8Bit(writer.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     QFile logFile(log);
     if (logFile.open(QIODevice::ReadOnly))
         save.syncLog = QString::fromLatin1(logFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -193,7 +193,8 @@ void TestPrefsCrash::saveReachesTheDiskBeforeItReturns()
                         + log.join(u'\n')));
     if (!hadFile) {
         // The new folder's own name is on the disk too.
-        QVERIFY2(log.contains("fsync folder " + FileId(config.Path())), qPrintable(log.join(u'\n')));
+        QVERIFY2(log.contains("fsync folder " + FileId(config.Path())),
+                 qPrintable(log.join(u'\n')));
     }
 }
 

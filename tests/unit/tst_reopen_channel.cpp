@@ -182,7 +182,8 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + QString(60, u'a')
                                + u'/' + QString(60, u'b');
         QVERIFY(QDir().mkpath(folder));
-        const QString path = QFile::decodeName(ReopenChannel::SocketPath(QFile::encodeName(folder).toStdString()).c_str());
+        const QString path = QFile::decodeName(
+            ReopenChannel::SocketPath(QFile::encodeName(folder).toStdString()).c_str());
         QVERIFY(QFile::encodeName(path).size() >= qsizetype(sizeof(sockaddr_un::sun_path)));
         {
             ReopenServer server(path, Recorder());
@@ -194,8 +195,7 @@ private Q_SLOTS:
                         QFile::encodeName(path).toStdString(), "launcher-7",
                         Clock::now() + std::chrono::seconds(5));
                 });
-                while (handOver.wait_for(std::chrono::milliseconds(5))
-                       != std::future_status::ready)
+                while (handOver.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
                     QCoreApplication::processEvents();
                 return handOver.get();
             }();
@@ -316,16 +316,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("userRun");
         QTest::addColumn<QString>("squat");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("the session's folder under /run/user")
-            << "private" << "none" << "userRun";
-        QTest::newRow("no folder under /run/user: one of our own")
-            << "none" << "none" << "first";
-        QTest::newRow("the folder under /run/user open to others: one of our own")
-            << "open" << "none" << "first";
-        QTest::newRow("our own folder taken by another user") << "none" << "other user" << "second";
-        QTest::newRow("our own folder's name a link") << "none" << "link" << "second";
-        QTest::newRow("our own folder's name a file") << "none" << "file" << "second";
-        QTest::newRow("our own folder open to others") << "none" << "open" << "second";
+        QTest::newRow("the session's folder under /run/user") << "private"
+                                                              << "none"
+                                                              << "userRun";
+        QTest::newRow("no folder under /run/user: one of our own") << "none"
+                                                                   << "none"
+                                                                   << "first";
+        QTest::newRow("the folder under /run/user open to others: one of our own") << "open"
+                                                                                   << "none"
+                                                                                   << "first";
+        QTest::newRow("our own folder taken by another user") << "none"
+                                                              << "other user"
+                                                              << "second";
+        QTest::newRow("our own folder's name a link") << "none"
+                                                      << "link"
+                                                      << "second";
+        QTest::newRow("our own folder's name a file") << "none"
+                                                      << "file"
+                                                      << "second";
+        QTest::newRow("our own folder open to others") << "none"
+                                                       << "open"
+                                                       << "second";
     }
     void runtimeFolderWithoutSession()
     {
@@ -488,7 +499,8 @@ private Q_SLOTS:
         if (kind == QLatin1String("other user") && ::geteuid() != 0)
             QSKIP("only root can make a file that belongs to another user");
         const std::string folder = RuntimeFolder();
-        const QString lockPath = QFile::decodeName(folder.c_str()) + QStringLiteral("/quorril.lock");
+        const QString lockPath =
+            QFile::decodeName(folder.c_str()) + QStringLiteral("/quorril.lock");
         const QByteArray path = QFile::encodeName(lockPath);
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("target"));

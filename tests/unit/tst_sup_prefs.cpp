@@ -636,17 +636,14 @@ void TestSupPrefs::leftoversGoAtTheNextSave_data()
     // The suffix follows the preferences file's own name. A save's temporary file is named so
     // that no person would name a file of their own like it; an older version's has six random
     // letters and digits, which is taken for one only when it mixes all three kinds.
-    QTest::newRow("temporary file of a killed save")
-        << ".saving-Ab3dE9" << Neighbour::File << true;
-    QTest::newRow("temporary file of an older version")
-        << ".q0Z9xW" << Neighbour::File << true;
+    QTest::newRow("temporary file of a killed save") << ".saving-Ab3dE9" << Neighbour::File << true;
+    QTest::newRow("temporary file of an older version") << ".q0Z9xW" << Neighbour::File << true;
     QTest::newRow("temporary file still being written")
         << ".saving-Ab3dE8" << Neighbour::LockedFile << false;
     QTest::newRow("a person's backup") << ".backup" << Neighbour::File << false;
     QTest::newRow("a person's numbered copy") << ".copy01" << Neighbour::File << false;
     QTest::newRow("a longer suffix") << ".saving-Ab3dE9x" << Neighbour::File << false;
-    QTest::newRow("a suffix with other characters")
-        << ".saving-Ab-dE9" << Neighbour::File << false;
+    QTest::newRow("a suffix with other characters") << ".saving-Ab-dE9" << Neighbour::File << false;
     QTest::newRow("another file's temporary file")
         << "/../other.prefs.saving-Ab3dE9" << Neighbour::File << false;
     QTest::newRow("a folder of that name") << ".saving-F0ld3r" << Neighbour::Folder << false;
@@ -733,7 +730,8 @@ void TestSupPrefs::nothingWrittenThroughAnotherUsersPath()
         return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData())
                == 0;
     };
-    const QString mirror = secretFolder + QStringLiteral("/") + QFileInfo(config.PrefsFile()).fileName();
+    const QString mirror =
+        secretFolder + QStringLiteral("/") + QFileInfo(config.PrefsFile()).fileName();
     switch (foreign) {
     case Foreign::ConfigFolder:
         QVERIFY(config.WritePrefs("X=1\n"));

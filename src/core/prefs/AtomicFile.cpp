@@ -10,9 +10,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,9 +148,8 @@ void RemoveLeftovers(int folder, const std::string &name)
         struct stat named
         {
         };
-        if (!leftover.IsValid() || ::fstat(leftover.Get(), &opened) != 0
-            || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()
-            || ::flock(leftover.Get(), LOCK_EX | LOCK_NB) != 0)
+        if (!leftover.IsValid() || ::fstat(leftover.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)
+            || opened.st_uid != ::geteuid() || ::flock(leftover.Get(), LOCK_EX | LOCK_NB) != 0)
             continue;
         // Still the file that was checked and locked, not one put there since.
         if (::fstatat(folder, entryName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
@@ -167,8 +166,8 @@ ReadResult Read(const QString &path)
 {
     ReadResult result;
     // Non-blocking: a pipe or a device put at the path must not hold the window up in open().
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(),
-                                     O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info
     {
     };
@@ -245,8 +244,9 @@ QString Replace(const QString &path, QByteArrayView content)
         return discard(errno);
     if (::renameat(folder, temporaryName.c_str(), folder, name.c_str()) != 0)
         return discard(errno);
-    // The rename itself is only on the disk once the folder is.
-    if (::fsync(folder) != 0)
+    // The rename itself is only on the disk once the folder is. A file system that cannot sync
+    // a folder says so with EINVAL; the save has worked as well as it can there.
+    if (::fsync(folder) != 0 && errno != EINVAL && errno != EOPNOTSUPP)
         return QStringLiteral("the folder could not be synced: ") + ErrorText(errno);
     RemoveLeftovers(folder, name);
     return {};

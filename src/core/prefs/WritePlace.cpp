@@ -68,7 +68,9 @@ std::optional<WritePlace> FindWritePlace(const std::string &path, std::string &p
         return fail(path + ": not an absolute path");
     std::deque<std::string> pending;
     PushFrontComponents(pending, path);
-    const auto root = [] { return FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); };
+    const auto root = [] {
+        return FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    };
     FileDescriptor current = root();
     // The path as walked so far, links resolved, for the messages.
     std::string walked;

@@ -36,8 +36,8 @@ InstanceLock TryLockInstance(const std::string &runtimeFolder)
     // Close-on-exec: the desktop's calculator, started from here, must not inherit the lock.
     // Non-blocking and without following a link: nothing put at the path can hold the start up
     // or lead it elsewhere.
-    lock.held.Reset(::open(path.c_str(),
-                           O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+    lock.held.Reset(::open(
+        path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
     struct stat opened
     {
     };
@@ -55,7 +55,7 @@ InstanceLock TryLockInstance(const std::string &runtimeFolder)
     if (::flock(lock.held.Get(), LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         lock.held.Reset();
-        lock.state = error == EWOULDBLOCK       ? InstanceLock::State::HeldByAnother
+        lock.state = error == EWOULDBLOCK      ? InstanceLock::State::HeldByAnother
                      : LocksUnsupported(error) ? InstanceLock::State::Unsupported
                                                : InstanceLock::State::Failed;
         return lock;

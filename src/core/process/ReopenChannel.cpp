@@ -46,8 +46,7 @@ HandOver HandOverToRunningInstance(const std::string &socketPath, std::string_vi
     // Non-blocking: a running copy that is stopped or swamped must not hold this start up. A
     // Unix socket connects at once or fails at once (EAGAIN when its queue is full).
     const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (!socket.IsValid()
-        || ::connect(socket.Get(), address.Get(), address.Size()) != 0
+    if (!socket.IsValid() || ::connect(socket.Get(), address.Get(), address.Size()) != 0
         || !PeerIsThisUser(socket.Get()))
         return HandOver::Unreachable;
 

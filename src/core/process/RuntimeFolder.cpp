@@ -42,8 +42,7 @@ std::optional<std::string> FolderOfOurOwn(const std::string &temporary, std::str
     const std::string first = temporary + "/quorril-" + std::to_string(::getuid());
     std::string firstProblem;
     for (int candidate = 0; candidate < kTemporaryCandidates; ++candidate) {
-        const std::string folder =
-            candidate == 0 ? first : first + '-' + std::to_string(candidate);
+        const std::string folder = candidate == 0 ? first : first + '-' + std::to_string(candidate);
         // An existing folder is checked below like any other.
         ::mkdir(folder.c_str(), 0700);
         if (IsPrivateFolder(folder, problem))
