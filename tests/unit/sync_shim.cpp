@@ -5,7 +5,10 @@
 // appends one line per fsync, fdatasync and rename to the file named by QUORRIL_SYNC_LOG
 // ("fsync folder <device>:<inode>", "fsync file <device>:<inode>", "rename <new name>"). With
 // QUORRIL_SYNC_FAIL=file, syncing a regular file fails with EIO, as a failing disk would; with
-// QUORRIL_SYNC_FAIL=flock, every flock fails with ENOLCK, as on a file system without locks.
+// QUORRIL_SYNC_FAIL=flock, every flock fails with ENOLCK, as on a file system without locks. With
+// QUORRIL_SYNC_FAIL=fifo, the first look at a "*.prefs" path (stat and its kin) is followed at
+// once by a pipe put in the file's place, as someone racing the program could do between its
+// check of the path and its open.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +66,24 @@ std::string BaseName(const char *path)
     const char *slash = std::strrchr(path, '/');
     return slash != nullptr ? slash + 1 : path;
 }
+
+// After a successful look at `path` (relative to `folder`): the first "*.prefs" path seen is
+// replaced by a pipe, in one rename.
+void SwapInPipe(int folder, const char *path, int lookResult)
+{
+    static bool swapped = false;
+    const std::string name = BaseName(path);
+    if (lookResult != 0 || swapped || !Failing("fifo") || name.size() < 6
+        || name.compare(name.size() - 6, 6, ".prefs") != 0)
+        return;
+    swapped = true;
+    const int savedErrno = errno;
+    const std::string pipe = std::string(path) + ".pipe";
+    if (::mkfifoat(folder, pipe.c_str(), 0600) == 0)
+        Next<int (*)(int, const char *, int, const char *)>("renameat")(folder, pipe.c_str(),
+                                                                        folder, path);
+    errno = savedErrno;
+}
 } // namespace
 
 extern "C" {
@@ -107,6 +129,59 @@ int renameat2(int fromFolder, const char *from, int toFolder, const char *to, un
         fromFolder, from, toFolder, to, flags);
     if (result == 0)
         Log("rename " + BaseName(to));
+    return result;
+}
+
+int stat(const char *path, struct stat *info)
+{
+    const int result = Next<int (*)(const char *, struct stat *)>("stat")(path, info);
+    SwapInPipe(AT_FDCWD, path, result);
+    return result;
+}
+
+int lstat(const char *path, struct stat *info)
+{
+    const int result = Next<int (*)(const char *, struct stat *)>("lstat")(path, info);
+    SwapInPipe(AT_FDCWD, path, result);
+    return result;
+}
+
+int fstatat(int folder, const char *path, struct stat *info, int flags)
+{
+    const int result =
+        Next<int (*)(int, const char *, struct stat *, int)>("fstatat")(folder, path, info, flags);
+    SwapInPipe(folder, path, result);
+    return result;
+}
+
+// The same under their large-file names, which some callers use.
+int stat64(const char *path, struct stat64 *info)
+{
+    const int result = Next<int (*)(const char *, struct stat64 *)>("stat64")(path, info);
+    SwapInPipe(AT_FDCWD, path, result);
+    return result;
+}
+
+int lstat64(const char *path, struct stat64 *info)
+{
+    const int result = Next<int (*)(const char *, struct stat64 *)>("lstat64")(path, info);
+    SwapInPipe(AT_FDCWD, path, result);
+    return result;
+}
+
+int fstatat64(int folder, const char *path, struct stat64 *info, int flags)
+{
+    const int result = Next<int (*)(int, const char *, struct stat64 *, int)>("fstatat64")(
+        folder, path, info, flags);
+    SwapInPipe(folder, path, result);
+    return result;
+}
+
+int statx(int folder, const char *path, int flags, unsigned mask, struct statx *info)
+{
+    const int result = Next<int (*)(int, const char *, int, unsigned, struct statx *)>("statx")(
+        folder, path, flags, mask, info);
+    SwapInPipe(folder, path, result);
     return result;
 }
 

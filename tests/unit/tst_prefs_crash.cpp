@@ -58,7 +58,8 @@ struct WatchedSave
 
 // Saves `key`=`value` once in a process of its own with sync_shim preloaded; `fail` is passed on
 // as QUORRIL_SYNC_FAIL.
-WatchedSave SaveWatched(const QString &key, const QString &value, const QByteArray &fail = {})
+WatchedSave SaveWatched(const QString &key, const QString &value, const QByteArray &fail = {},
+                        int timeoutMs = 20000)
 {
     WatchedSave save;
     QTemporaryDir logFolder;
@@ -75,7 +76,7 @@ WatchedSave SaveWatched(const QString &key, const QString &value, const QByteArr
                        asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     writer.setProcessEnvironment(environment);
     writer.start(QStringLiteral(PREFS_WRITER), {key, value});
-    if (!writer.waitForFinished(20000) || writer.exitStatus() != QProcess::NormalExit)
+    if (!writer.waitForFinished(timeoutMs) || writer.exitStatus() != QProcess::NormalExit)
         return save;
     save.exitCode = writer.exitCode();
     save.errorLines =
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void saveReachesTheDiskBeforeItReturns_data();
     void saveReachesTheDiskBeforeItReturns();
     void failingDiskKeepsOldFile();
+    void pipeSwappedInCannotBlockASave();
 };
 
 void TestPrefsCrash::killDuringSaveLeavesCompleteFile()
@@ -220,6 +222,31 @@ void TestPrefsCrash::failingDiskKeepsOldFile()
     QCOMPARE(save.errorLines.size(), 1);
     QVERIFY2(save.errorLines.first().contains(QLatin1String("could not be saved")),
              qPrintable(save.errorLines.first()));
+}
+
+// A pipe put in the file's place right after the program has looked at the path must not hold
+// the save up in open(): nobody will ever write to that pipe. The save then either replaces the
+// pipe with the new file or says once that it could not be made.
+void TestPrefsCrash::pipeSwappedInCannotBlockASave()
+{
+    TempConfigFolder config;
+    const QString file = WriterFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("Head=0\n") == 7);
+    old.close();
+
+    const WatchedSave save = SaveWatched(QStringLiteral("Head"), QStringLiteral("1"), "fifo", 5000);
+    QVERIFY2(save.exitCode == 0, "the save did not end within 5 s");
+    if (QFileInfo(file).isFile()) {
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("Head=1\n"));
+        QCOMPARE(save.errorLines, QStringList());
+    } else {
+        QCOMPARE(save.errorLines.size(), 1);
+        QVERIFY2(save.errorLines.first().contains(QLatin1String("could not be saved")),
+                 qPrintable(save.errorLines.first()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPrefsCrash)
