@@ -268,6 +268,8 @@ private Q_SLOTS:
     void fileLifecycle();
     void getPref_data();
     void getPref();
+    void getPrefsLeavesOutOverlongValues_data();
+    void getPrefsLeavesOutOverlongValues();
     void putPref_data();
     void putPref();
     void putPrefs_data();
@@ -347,6 +349,43 @@ void TestSupPrefs::getPref()
     TempConfigFolder config;
     QVERIFY(config.WritePrefs(content));
     QCOMPARE(SupPrefs::GetPref(key), expected);
+    QCOMPARE(config.ReadPrefs(), content);
+}
+
+void TestSupPrefs::getPrefsLeavesOutOverlongValues_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+    const QByteArray huge(3 * 1024 * 1024, '7');
+    // clang-format off
+    QTest::newRow("within the bound") << QByteArray("What=1234567890\nValue=5\n")
+                                      << QStringList{"1234567890", "5"};
+    QTest::newRow("one byte over") << QByteArray("What=12345678901\nValue=5\n")
+                                   << QStringList{"", "5"};
+    QTest::newRow("carriage return is no part of the value")
+        << QByteArray("What=1234567890\r\nValue=5\r\n") << QStringList{"1234567890", "5"};
+    QTest::newRow("megabytes, then the other key") << "What=" + huge + "\nValue=5\n"
+                                                   << QStringList{"", "5"};
+    QTest::newRow("megabytes without a line end") << "Value=5\nWhat=" + huge
+                                                  << QStringList{"", "5"};
+    QTest::newRow("a long line of another key is passed over")
+        << "Note=" + huge + "\nWhat=1\nValue=5\n" << QStringList{"1", "5"};
+    QTest::newRow("the first line of a key counts, however long")
+        << "What=" + huge + "\nWhat=1\nValue=5\n" << QStringList{"", "5"};
+    QTest::newRow("byte order mark before the first key")
+        << QByteArray("\xEF\xBB\xBFWhat=1234567890\nValue=5\n")
+        << QStringList{"1234567890", "5"};
+    // clang-format on
+}
+
+// A value longer than the caller can use is never decoded: the others read as ever.
+void TestSupPrefs::getPrefsLeavesOutOverlongValues()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    TempConfigFolder config;
+    QVERIFY(config.WritePrefs(content));
+    QCOMPARE(SupPrefs::GetPrefs({QStringLiteral("What"), QStringLiteral("Value")}, 10), expected);
     QCOMPARE(config.ReadPrefs(), content);
 }
 

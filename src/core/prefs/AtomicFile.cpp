@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -162,48 +163,99 @@ void RemoveLeftovers(int folder, const std::string &name)
 
 namespace AtomicFile {
 
-ReadResult Read(const QString &path)
+namespace {
+// Opens the regular file at `path` for reading, or says why not (`result`'s outcome and
+// problem). Non-blocking: a pipe or a device put at the path must not hold the window up in
+// open(); what it is, is seen on the open descriptor.
+FileDescriptor OpenForReading(const QString &path, ReadResult &result, off_t &size)
 {
-    ReadResult result;
-    // Non-blocking: a pipe or a device put at the path must not hold the window up in open().
-    const FileDescriptor file(
+    FileDescriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    result.outcome = ReadResult::Outcome::Missing;
+    if (!file.IsValid()) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return file;
+        result.outcome = ReadResult::Outcome::Unusable;
+        result.problem = ErrorText(errno);
+        return file;
+    }
+    result.outcome = ReadResult::Outcome::Unusable;
     struct stat info
     {
     };
-    if (!file.IsValid()) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return result;
-        result.outcome = ReadResult::Outcome::Unusable;
-        result.problem = ErrorText(errno);
-        return result;
-    }
-    result.outcome = ReadResult::Outcome::Unusable;
     if (::fstat(file.Get(), &info) != 0) {
         result.problem = ErrorText(errno);
-        return result;
+        return FileDescriptor();
     }
     if (!S_ISREG(info.st_mode)) {
         result.problem = QStringLiteral("not a regular file");
-        return result;
+        return FileDescriptor();
     }
-    QByteArray content;
-    content.reserve(qsizetype(info.st_size));
+    size = info.st_size;
+    result.outcome = ReadResult::Outcome::Read;
+    return file;
+}
+
+// Reads the whole of `file` a piece at a time, handing each piece to `take`.
+template <typename Take> bool ReadPieces(const FileDescriptor &file, ReadResult &result, Take take)
+{
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(file.Get(), chunk, sizeof(chunk));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
+            result.outcome = ReadResult::Outcome::Unusable;
             result.problem = ErrorText(errno);
-            return result;
+            return false;
         }
         if (got == 0)
-            break;
-        content.append(chunk, got);
+            return true;
+        take(QByteArrayView(chunk, got));
     }
-    result.outcome = ReadResult::Outcome::Read;
-    result.content = content;
+}
+} // namespace
+
+ReadResult Read(const QString &path)
+{
+    ReadResult result;
+    off_t size = 0;
+    const FileDescriptor file = OpenForReading(path, result, size);
+    if (result.outcome != ReadResult::Outcome::Read)
+        return result;
+    QByteArray content;
+    content.reserve(qsizetype(size));
+    if (ReadPieces(file, result, [&content](QByteArrayView piece) { content.append(piece); }))
+        result.content = content;
+    return result;
+}
+
+ReadResult ReadLines(const QString &path, qsizetype longestLine,
+                     const std::function<void(QByteArrayView line, qsizetype length)> &visit)
+{
+    ReadResult result;
+    off_t size = 0;
+    const FileDescriptor file = OpenForReading(path, result, size);
+    if (result.outcome != ReadResult::Outcome::Read)
+        return result;
+    QByteArray line;
+    qsizetype length = 0;
+    const auto take = [&](QByteArrayView piece) {
+        while (!piece.isEmpty()) {
+            const qsizetype newline = piece.indexOf('\n');
+            const QByteArrayView part = newline < 0 ? piece : piece.first(newline);
+            line.append(part.first(std::min(part.size(), longestLine - line.size())));
+            length += part.size();
+            if (newline < 0)
+                return;
+            visit(line, length);
+            line.clear();
+            length = 0;
+            piece = piece.sliced(newline + 1);
+        }
+    };
+    if (ReadPieces(file, result, take) && length > 0)
+        visit(line, length);
     return result;
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 // Reading and replacing a small file whole, so that no reader ever sees part of a write and no
 // failure, crash or power cut ever leaves less than the old file or the new one.
 namespace AtomicFile {
@@ -23,6 +25,13 @@ struct ReadResult
     // Why the file could not be read, when it is unusable.
     QString problem;
 };
+
+// Calls `visit` with each line of the regular file at `path` (without its "\n"; a last line
+// without one counts too) and the line's full length in bytes, reading a piece at a time: a line
+// longer than `longestLine` bytes is passed cut to that many, so a huge line never sits in memory
+// whole. `content` stays empty; the outcome and the problem are as for Read.
+ReadResult ReadLines(const QString &path, qsizetype longestLine,
+                     const std::function<void(QByteArrayView line, qsizetype length)> &visit);
 
 // The content of the regular file at `path`. Whatever else stands there (a folder, a pipe, a
 // device) is seen for what it is on the open descriptor and left alone, and nothing at the path

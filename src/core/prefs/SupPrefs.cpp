@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 // The file is handled as bytes: only the key of each line is compared (with the UTF-8 form of the
@@ -138,25 +139,43 @@ QString GetPref(const QString &key)
     return GetPrefs({key}).constFirst();
 }
 
-QStringList GetPrefs(const QStringList &keys)
+QStringList GetPrefs(const QStringList &keys, qsizetype longestValue)
 {
     QStringList values(keys.size());
     const std::optional<QString> path = FindPrefFile();
     if (!path)
         return values;
-    const AtomicFile::ReadResult file = AtomicFile::Read(*path);
-    if (file.outcome != AtomicFile::ReadResult::Outcome::Read)
-        return values;
-    const QByteArray &content = file.content;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QByteArray wanted = keys[i].toUtf8();
-        ForEachLine(content, [&](QByteArrayView line) {
-            if (!LineHasKey(line, wanted))
-                return false;
-            values[i] = DecodeValue(LineValue(line));
-            return true;
-        });
+    QList<QByteArray> wanted;
+    qsizetype longestKey = 0;
+    for (const QString &key : keys) {
+        wanted.append(key.toUtf8());
+        longestKey = std::max(longestKey, wanted.constLast().size());
     }
+    QList<bool> found(keys.size(), false);
+    // The line as far as any wanted key and its longest value reach, with a line end to spare.
+    const qsizetype longestLine =
+        longestKey + 1 + std::min(longestValue, kNoLimit - longestKey - 8) + Utf8Bom.size() + 2;
+    bool first = true;
+    AtomicFile::ReadLines(*path, longestLine, [&](QByteArrayView line, qsizetype length) {
+        if (first && line.startsWith(Utf8Bom)) {
+            line = line.sliced(Utf8Bom.size());
+            length -= Utf8Bom.size();
+        }
+        first = false;
+        const bool whole = line.size() == length;
+        while (whole && line.endsWith('\r'))
+            line.chop(1);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            if (found[i] || !LineHasKey(line, wanted[i]))
+                continue;
+            found[i] = true;
+            if (whole && LineValue(line).size() <= longestValue)
+                values[i] = DecodeValue(LineValue(line));
+            else
+                qCWarning(QuorrilLog, "the stored %s is longer than %lld bytes; it is left out",
+                          qUtf8Printable(keys[i]), qlonglong(longestValue));
+        }
+    });
     return values;
 }
 

@@ -60,8 +60,10 @@ void WindowState::Restore()
 {
     if (m_restored)
         return;
-    const QStringList stored =
-        SupPrefs::GetPrefs({PrefKeys::X, PrefKeys::Y, PrefKeys::What, PrefKeys::Value});
+    // A field's longest text takes at most three bytes a character in the file; anything longer
+    // is not even read into memory, so a huge stored text costs no time.
+    const QStringList stored = SupPrefs::GetPrefs(
+        {PrefKeys::X, PrefKeys::Y, PrefKeys::What, PrefKeys::Value}, 3 * kMaxFieldLength);
     SetWindowPos(stored[0], stored[1]);
     // A stored text longer than a field takes (an older version took any paste) would freeze the
     // window at every start: it is left out, and the next save replaces it.
