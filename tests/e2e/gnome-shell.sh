@@ -66,7 +66,6 @@ export HOME="$session/home" XDG_RUNTIME_DIR="$session/run" XDG_CONFIG_HOME="$ses
 export XDG_DATA_HOME="$session/home/.local/share" XDG_DATA_DIRS=/usr/local/share:/usr/share
 export XDG_CACHE_HOME="$session/home/.cache" GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
-prefs="$XDG_CONFIG_HOME/Larkspan/quorril.prefs"
 
 # The system bus, private to this test, and the login service on it.
 "${as_user[@]}" dbus-daemon --config-file=/usr/share/dbus-1/session.conf --nofork \

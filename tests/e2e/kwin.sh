@@ -66,7 +66,6 @@ trap stop_session EXIT
 export HOME="$session/home" XDG_RUNTIME_DIR="$session/run" XDG_CONFIG_HOME="$session/home/.config"
 export XDG_CACHE_HOME="$session/home/.cache"
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
-prefs="$XDG_CONFIG_HOME/Larkspan/quorril.prefs"
 
 # KWin on a session bus of its own; the bus's address is left where the test finds it.
 # kwin_wayland carries a file capability, which a sandbox may refuse to grant: a copy without it
