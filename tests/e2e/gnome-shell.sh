@@ -172,6 +172,37 @@ else
     echo "screenshot: $out_dir/e2e-$scenario-$session_type.png"
 fi
 
+# Qt's own frame (mutter draws none for Wayland clients) shows a maximise button even on this
+# fixed-size window. A press on it, through a pointer of the Shell's own, must leave the window
+# where and as it is.
+if [[ $session_type == wayland ]]; then
+    geometry="$app.get_windows()[0].get_frame_rect()"
+    before=$(shell_eval "[$geometry.x, $geometry.y, $geometry.width, $geometry.height].join(' ')")
+    shell_eval "const Clutter = imports.gi.Clutter; const r = $geometry;
+        global._quorrilPointer = Clutter.get_default_backend().get_default_seat()
+            .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+        global._quorrilPointer.notify_absolute_motion(GLib.get_monotonic_time(),
+            r.x + r.width - 40, r.y + 15); true" >/dev/null || fail "the Shell made no pointer"
+    over_button() {
+        [[ $(shell_eval "const [x, y] = global.get_pointer(); const r = $geometry;
+            x === r.x + r.width - 40 && y === r.y + 15") == true ]]
+    }
+    wait_until 5 over_button || fail "the pointer did not reach the maximise button"
+    shell_eval "const Clutter = imports.gi.Clutter; const t = GLib.get_monotonic_time();
+        global._quorrilPointer.notify_button(t, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+        global._quorrilPointer.notify_button(t, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+        true" >/dev/null
+    unchanged() {
+        [[ $(shell_eval "$app.get_windows()[0].get_maximized() + ' ' + [$geometry.x, $geometry.y, $geometry.width, $geometry.height].join(' ')") == "0 $before" ]]
+    }
+    # The press reaches the window a moment after it is sent; a maximised window shows at once.
+    maximised() { [[ $(shell_eval "$app.get_windows()[0].get_maximized()") != 0 ]]; }
+    wait_until 1 maximised || true
+    wait_until 5 unchanged ||
+        fail "the maximise button of Qt's frame changed the window: $(shell_eval "$app.get_windows()[0].get_maximized() + ' at ' + [$geometry.x, $geometry.y].join(',')"), was 0 at $before"
+    echo "$session_type: the maximise button of Qt's frame left the window at $before"
+fi
+
 # Closed at once and started again: the window comes back.
 shell_eval "$app.get_windows()[0].delete(global.get_current_time()); true" >/dev/null
 closed() { [[ $(windows_of_app) == 0 ]]; }
