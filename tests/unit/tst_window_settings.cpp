@@ -24,10 +24,11 @@ class TestWindowSettings : public QObject
 
     std::optional<TempConfigFolder> m_config;
 
-    // The main screen's usable area begins here; positions are relative to it.
+    // The main screen's own corner; positions are relative to it. (Offscreen screens have no
+    // panels: their usable area is the whole screen, so centring is within the same rectangle.)
     static QPoint Origin()
     {
-        return QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+        return QGuiApplication::primaryScreen()->geometry().topLeft();
     }
 
     static void Store(const QString &key, const QString &value)
