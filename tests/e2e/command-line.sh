@@ -23,8 +23,9 @@ expect_answers() {
     grep -qxE 'Quorril [0-9]+\.[0-9]+\.[0-9]+' "$out" || fail "-v printed '$(cat "$out")'"
     for option in --help -h; do
         ask 0 "$option"
-        grep -q '^Usage: quorril' "$out" && grep -q -- '--version' "$out" ||
+        if ! grep -q '^Usage: quorril' "$out" || ! grep -q -- '--version' "$out"; then
             fail "$option printed" "$(cat "$out")"
+        fi
     done
     for wrong in --no-such-option "-x" stray-argument; do
         ask 2 "$wrong"

@@ -26,10 +26,7 @@ class TestWindowSettings : public QObject
 
     // The main screen's own corner; positions are relative to it. (Offscreen screens have no
     // panels: their usable area is the whole screen, so centring is within the same rectangle.)
-    static QPoint Origin()
-    {
-        return QGuiApplication::primaryScreen()->geometry().topLeft();
-    }
+    static QPoint Origin() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
 
     static void Store(const QString &key, const QString &value)
     {
