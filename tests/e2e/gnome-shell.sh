@@ -157,6 +157,13 @@ shown_at=$(now_ms)
 wait_until 1 launch_done ||
     fail "the launch still shows as in progress a second after the window appeared ($(pending_launches) pending)"
 echo "$session_type: launch completed $(($(now_ms) - shown_at)) ms after the window appeared"
+# On X11 the window names its entry itself, as GTK programs do; the Shell reads that before the
+# entry's StartupWMClass, and other docks and KWin read only the window.
+if [[ $session_type == x11 ]]; then
+    named=$(shell_eval "$app.get_windows()[0].get_gtk_application_id()")
+    [[ $named == com.larkspan.Quorril ]] ||
+        fail "the window's _GTK_APPLICATION_ID, as the Shell reads it, is '$named'"
+fi
 # A headless session has no keyboard, so nothing ever takes the focus there.
 [[ $session_type == wayland ]] || wait_until 5 focused || fail "Quorril's window did not get the focus"
 window_drawn() {
