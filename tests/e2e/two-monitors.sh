@@ -18,8 +18,14 @@ done
     { echo "Xorg's dummy driver (xserver-xorg-video-dummy) is not installed"; exit 77; }
 
 readonly panel_height=30
-# The screen's fixed size leaves room for both 1440 x 900 outputs side by side.
+# The screen's fixed size leaves room for both 1440 x 900 outputs side by side. The server takes
+# none of the machine's input devices.
 cat >"$QUORRIL_SANDBOX/xorg.conf" <<'CONF'
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
 Section "Device"
     Identifier "dummy"
     Driver "dummy"
@@ -45,6 +51,7 @@ CONF
 mkfifo "$QUORRIL_SANDBOX/display"
 exec {display_pipe}<>"$QUORRIL_SANDBOX/display"
 Xorg -config "$QUORRIL_SANDBOX/xorg.conf" -displayfd "$display_pipe" -noreset -nolisten tcp \
+    -novtswitch -sharevts -keeptty \
     -logfile "$QUORRIL_SANDBOX/xorg.log" -auth /dev/null >"$QUORRIL_SANDBOX/xorg.out" 2>&1 &
 started_pids+=($!)
 if ! read -r -t 10 -u "$display_pipe" number; then
@@ -68,8 +75,16 @@ dock() {
 }
 main_left=0
 
-# The sandbox points XDG_DATA_DIRS away from the system; the window manager needs its themes.
-XDG_DATA_DIRS=/usr/local/share:/usr/share openbox --sm-disable >"$QUORRIL_SANDBOX/openbox.log" 2>&1 &
+# The sandbox points XDG_DATA_DIRS away from the system; the window manager needs its themes. The
+# panel has no frame, as panels do not.
+cat >"$QUORRIL_SANDBOX/openbox.xml" <<'RC'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications><application name="panel"><decor>no</decor></application></applications>
+</openbox_config>
+RC
+XDG_DATA_DIRS=/usr/local/share:/usr/share openbox --sm-disable \
+    --config-file "$QUORRIL_SANDBOX/openbox.xml" >"$QUORRIL_SANDBOX/openbox.log" 2>&1 &
 started_pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until 10 wm_running || fail "openbox did not start"
