@@ -38,6 +38,12 @@ test_packages=(
     # Wayland platform, a virtual keyboard and a launcher's activation token
     openbox sway qt6-wayland weston wtype wl-clipboard grim libwayland-dev wayland-protocols
     libwayland-bin
+    # the desktop tests: GNOME Shell (headless Wayland and X11) and KWin (Wayland and X11), with
+    # a stand-in login service on a private system bus, the Shell's settings schemas, and Xorg's
+    # dummy driver for two monitors that come and go (xrandr)
+    gnome-shell gnome-settings-daemon-common gsettings-desktop-schemas python3-dbusmock
+    libglib2.0-bin procps kwin-wayland kwin-x11 kwin-style-breeze xwayland xserver-xorg-core
+    xserver-xorg-video-dummy x11-xserver-utils
     # the logout test's session manager speaks XSMP
     libsm-dev libice-dev
     # Qt's own translations, which the translated windows load beside ours

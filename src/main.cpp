@@ -4,6 +4,7 @@
 #include "process/InstanceClaim.h"
 #include "process/QuitSignals.h"
 #include "process/WriteSignals.h"
+#include "product/CommandLine.h"
 
 int main(int argc, char **argv)
 {
@@ -12,6 +13,10 @@ int main(int argc, char **argv)
     // Then: from here on SIGTERM, SIGINT and SIGHUP ask the program to quit; none of
     // them can end it half-way any more.
     QuitSignals::Install();
+    // --help and --version are answered here, whether or not a copy runs: a question must not
+    // bring a window up instead of its answer.
+    if (const std::optional<int> status = CommandLine::Answer(argc, argv))
+        return *status;
     // A second start only asks the running copy to bring its window back; it must not pay for a
     // GUI application before it knows it is not the one to serve.
     InstanceClaim claim = ClaimInstance();

@@ -224,6 +224,7 @@ private Q_SLOTS:
     void choosesCalculator_data();
     void choosesCalculator();
     void launchesAgainEachTime();
+    void handsOnNoLaunchToken();
     void reportsNotFound_data();
     void reportsNotFound();
     void reportsFailure_data();
@@ -312,6 +313,21 @@ void TestDesktopCalculator::launchesAgainEachTime()
     QCOMPARE(output, QStringList({launched, launched, QStringLiteral("zombies\t0")}));
     QCOMPARE(sandbox.Marks(),
              QStringList({QStringLiteral("z-calculator"), QStringLiteral("z-calculator")}));
+}
+
+// Quorril's own launch token was spent on its window; the calculator's launch is a new one.
+void TestDesktopCalculator::handsOnNoLaunchToken()
+{
+    LauncherSandbox sandbox;
+    QVERIFY(sandbox.IsValid());
+    QVERIFY(sandbox.Install(QStringLiteral("system/z-calculator.desktop")));
+    sandbox.SetChildVariable(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("spent-token"));
+    sandbox.SetChildVariable(QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("spent_TIME42"));
+
+    const QStringList output = sandbox.Run(1, QString());
+    QCOMPARE(output,
+             QStringList({LaunchLine(QStringLiteral("Launched")), QStringLiteral("zombies\t0")}));
+    QCOMPARE(sandbox.Marks(), QStringList{QStringLiteral("z-calculator")});
 }
 
 void TestDesktopCalculator::reportsNotFound_data()

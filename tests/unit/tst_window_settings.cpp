@@ -24,11 +24,9 @@ class TestWindowSettings : public QObject
 
     std::optional<TempConfigFolder> m_config;
 
-    // The main screen's usable area begins here; positions are relative to it.
-    static QPoint Origin()
-    {
-        return QGuiApplication::primaryScreen()->availableGeometry().topLeft();
-    }
+    // The main screen's own corner; positions are relative to it. (Offscreen screens have no
+    // panels: their usable area is the whole screen, so centring is within the same rectangle.)
+    static QPoint Origin() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
 
     static void Store(const QString &key, const QString &value)
     {

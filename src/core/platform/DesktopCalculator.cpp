@@ -41,6 +41,8 @@ struct Gio
     decltype(&g_app_info_get_commandline) appInfoGetCommandline;
     decltype(&g_app_info_get_id) appInfoGetId;
     decltype(&g_app_info_launch) appInfoLaunch;
+    decltype(&g_app_launch_context_new) appLaunchContextNew;
+    decltype(&g_app_launch_context_unsetenv) appLaunchContextUnsetenv;
     decltype(&g_desktop_app_info_get_boolean) desktopAppInfoGetBoolean;
     decltype(&g_desktop_app_info_get_categories) desktopAppInfoGetCategories;
     decltype(&g_desktop_app_info_get_is_hidden) desktopAppInfoGetIsHidden;
@@ -67,6 +69,8 @@ std::optional<Gio> LoadGio()
     library.Resolve(gio.appInfoGetCommandline, "g_app_info_get_commandline");
     library.Resolve(gio.appInfoGetId, "g_app_info_get_id");
     library.Resolve(gio.appInfoLaunch, "g_app_info_launch");
+    library.Resolve(gio.appLaunchContextNew, "g_app_launch_context_new");
+    library.Resolve(gio.appLaunchContextUnsetenv, "g_app_launch_context_unsetenv");
     library.Resolve(gio.desktopAppInfoGetBoolean, "g_desktop_app_info_get_boolean");
     library.Resolve(gio.desktopAppInfoGetCategories, "g_desktop_app_info_get_categories");
     library.Resolve(gio.desktopAppInfoGetIsHidden, "g_desktop_app_info_get_is_hidden");
@@ -274,11 +278,19 @@ QString SearchedFolder()
 // GIO starts the program through a double fork, so the child is never ours to reap. Entries that
 // the session bus activates are handed to the bus without waiting for the program to answer, as
 // with any launch; a program that then fails to start cannot be reported here.
+//
+// The launcher's token that started Quorril was spent on Quorril's own window (and a later start's
+// token on bringing it back): handed on, it would make the calculator's window claim a launch
+// that has ended, or complete someone else's. The calculator gets neither variable.
 CalculatorLaunch Launch(const Gio &gio, GDesktopAppInfo *info)
 {
     CalculatorLaunch launch;
+    const std::unique_ptr<GAppLaunchContext, decltype(&g_object_unref)> context(
+        gio.appLaunchContextNew(), gio.objectUnref);
+    for (const char *variable : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+        gio.appLaunchContextUnsetenv(context.get(), variable);
     GError *rawError = nullptr;
-    if (gio.appInfoLaunch(AsAppInfo(info), nullptr, nullptr, &rawError)) {
+    if (gio.appInfoLaunch(AsAppInfo(info), nullptr, context.get(), &rawError)) {
         launch.outcome = CalculatorLaunch::Outcome::Launched;
         return launch;
     }

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -18,4 +21,19 @@ std::optional<int> StoredCoordinate(const QString &text);
 int Centred(int available, int extent);
 // `offset` from `origin`, or nothing when that lies outside the range of an int.
 std::optional<int> FromOrigin(int origin, qint64 offset);
+
+// Stored positions are offsets from the main screen's own top-left corner (`screen`, its whole
+// geometry), which no panel moves: the usable area's corner moves whenever a panel comes or goes,
+// and with several monitors Qt 6.4 on X11 ignores panels altogether, so positions measured from
+// it drift by a panel's height at each dock and undock. The usable area (`available`) only
+// gives the bounds of a stored offset and the place where the window is centred.
+
+// Where a window of `frame` size opens for the stored X and Y, each axis on its own: the stored
+// offset from the screen's corner, or the centre of the usable area when the offset is missing,
+// unusable, negative or larger than the usable area's extent.
+QPoint RestoredPosition(const QRect &screen, const QRect &available, const QSize &frame,
+                        const QString &storedX, const QString &storedY);
+// What is stored for a window whose corner is at `position`: its offset from the screen's
+// corner, clamped to the range of an int.
+QPoint StoredOffset(const QRect &screen, const QPoint &position);
 } // namespace WindowPlacement

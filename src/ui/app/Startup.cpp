@@ -5,7 +5,9 @@
 #include "app/App.h"
 #include "calc/MainWindow.h"
 #include "common/WindowEvents.h"
+#include "desktop/DesktopEntryName.h"
 #include "desktop/SessionManagerLoss.h"
+#include "desktop/WindowActivation.h"
 #include "prefs/FirstRun.h"
 #include "process/DescriptorReserve.h"
 #include "process/InstanceClaim.h"
@@ -63,6 +65,8 @@ namespace Startup {
 int Run(int &argc, char **argv, const InstanceClaim &claim)
 {
     App app(argc, argv);
+    const QString launchToken = TakeWaylandLaunchToken();
+    NameDesktopEntryOnEveryWindow(app);
     InstallQuitRoutes(app);
     ListenForReopen(app, claim.socketPath);
     // A quit asked for before the window exists ends the run here: the window has read nothing
@@ -73,6 +77,10 @@ int Run(int &argc, char **argv, const InstanceClaim &claim)
     if (QuitSignals::Received())
         return 0;
     ShowCalculatorWindow();
+    // Qt's Wayland platform shows the first window without activating it: the launch it answers
+    // ends only when the window is activated with the launch's token.
+    if (!launchToken.isEmpty())
+        ActivateWindow(MainWindow::Instance(), launchToken);
     return app.exec();
 }
 

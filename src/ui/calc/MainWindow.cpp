@@ -8,6 +8,7 @@
 #include "calculation/PercentCalculation.h"
 #include "common/Appearance.h"
 #include "common/Controls.h"
+#include "common/FixedSizeWindow.h"
 #include "common/ScaledFont.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/ErrorMsg.h"
@@ -57,6 +58,8 @@ MainWindow::MainWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    // Qt's own frame on Wayland shows a maximise button whatever these flags say.
+    KeepFixedSizeWindowNormal(this);
     setWindowTitle(QStringLiteral("Quorril"));
     MenuBar1::Instance()->InstallInto(menuBar());
     auto *content = new QWidget(this);

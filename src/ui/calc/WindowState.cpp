@@ -15,33 +15,20 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 // How long the state may wait after a change before it is saved.
 constexpr int kSaveDelayMs = 1000;
 
-// The main screen's usable area. Stored positions are measured from its top-left corner, which
-// is not (0,0) when the main screen is not the leftmost one or a panel runs along its top.
-QRect AvailableArea()
+// The main screen: stored positions are measured from its own top-left corner, which no panel
+// moves; its usable area bounds them and centres the window.
+const QScreen *MainScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect();
+    return QGuiApplication::primaryScreen();
 }
 
 bool CanPlaceWindows()
 {
     return WindowPlacement::CanPlaceWindows(QGuiApplication::platformName());
-}
-
-// `coordinate` relative to `origin`, as it is stored.
-QString Relative(int coordinate, int origin)
-{
-    const qint64 offset = qint64(coordinate) - origin;
-    constexpr qint64 least = std::numeric_limits<int>::min();
-    constexpr qint64 most = std::numeric_limits<int>::max();
-    return Str(int(std::clamp(offset, least, most)));
 }
 } // namespace
 
@@ -83,42 +70,23 @@ void WindowState::Restore()
 
 void WindowState::SetWindowPos(const QString &storedX, const QString &storedY)
 {
-    using WindowPlacement::Centred;
-    using WindowPlacement::FromOrigin;
-    using WindowPlacement::StoredCoordinate;
-    if (!CanPlaceWindows())
+    const QScreen *screen = MainScreen();
+    if (!CanPlaceWindows() || screen == nullptr)
         return;
-    const QRect area = AvailableArea();
-    const QSize frame = m_window->frameGeometry().size();
-
-    // Each axis: the stored offset from the area's corner, or the centre when there is none or
-    // it is unusable; then the bounds test on the offset the window really took. An offset equal
-    // to the available extent is accepted; the window's own extent plays no part.
-    const auto place = [](const QString &stored, int origin, int centred) {
-        const std::optional<int> offset = stored.isEmpty() ? centred : StoredCoordinate(stored);
-        return FromOrigin(origin, offset.value_or(centred)).value_or(origin + centred);
-    };
-    const int centredLeft = Centred(area.width(), frame.width());
-    m_window->move(place(storedX, area.left(), centredLeft), m_window->pos().y());
-    if (const qint64 left = qint64(m_window->pos().x()) - area.left();
-        left < 0 || left > area.width())
-        m_window->move(area.left() + centredLeft, m_window->pos().y());
-
-    const int centredTop = Centred(area.height(), frame.height());
-    m_window->move(m_window->pos().x(), place(storedY, area.top(), centredTop));
-    if (const qint64 top = qint64(m_window->pos().y()) - area.top(); top < 0 || top > area.height())
-        m_window->move(m_window->pos().x(), area.top() + centredTop);
+    m_window->move(
+        WindowPlacement::RestoredPosition(screen->geometry(), screen->availableGeometry(),
+                                          m_window->frameGeometry().size(), storedX, storedY));
 }
 
 void WindowState::SaveNow()
 {
     m_pendingSave.stop();
     SupPrefs::Entries entries;
-    if (CanPlaceWindows()) {
-        const QRect area = AvailableArea();
+    if (const QScreen *screen = MainScreen(); CanPlaceWindows() && screen != nullptr) {
         m_knownPos = m_window->pos();
-        entries.append({PrefKeys::X, Relative(m_knownPos.x(), area.left())});
-        entries.append({PrefKeys::Y, Relative(m_knownPos.y(), area.top())});
+        const QPoint offset = WindowPlacement::StoredOffset(screen->geometry(), m_knownPos);
+        entries.append({PrefKeys::X, Str(offset.x())});
+        entries.append({PrefKeys::Y, Str(offset.y())});
     }
     entries.append({PrefKeys::What, m_percent->text()});
     entries.append({PrefKeys::Value, m_value->text()});

@@ -3,6 +3,7 @@
 #include "desktop/WindowActivation.h"
 
 #include "desktop/X11Activation.h"
+#include "process/ReopenProtocol.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -19,4 +20,15 @@ void ActivateWindow(QWidget *window, const QString &activationToken)
     if (!activationToken.isEmpty() && platform.startsWith(QLatin1String("wayland")))
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toLatin1());
     window->activateWindow();
+}
+
+QString TakeWaylandLaunchToken()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return {};
+    // XDG_ACTIVATION_TOKEN first; only a usable word.
+    const std::string token = LauncherActivationToken();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    return QString::fromStdString(token);
 }

@@ -145,4 +145,20 @@ void ActivateWithStartupId(QWidget *window, const QString &startupId)
     xcb->flush(connection);
 }
 
+void NameDesktopEntry(QWindow *window, const QString &applicationId)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const Xcb *xcb = LoadedXcb();
+    if (x11 == nullptr || xcb == nullptr || applicationId.isEmpty())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t utf8 = Atom(*xcb, connection, "UTF8_STRING");
+    const QByteArray name = applicationId.toUtf8();
+    for (const char *property : {"_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"})
+        xcb->changeProperty(connection, XCB_PROP_MODE_REPLACE, id, Atom(*xcb, connection, property),
+                            utf8, 8, static_cast<std::uint32_t>(name.size()), name.constData());
+    xcb->flush(connection);
+}
+
 } // namespace X11Activation
