@@ -11,6 +11,7 @@
 # bus of its own; the login service it asks on the system bus is python3-dbusmock's stand-in.
 # The Shell's script interface (--unsafe-mode) lets the test ask the Shell what it shows.
 source "$(dirname "$0")/e2e-lib.sh"
+source "$(dirname "$0")/desktop-session-lib.sh"
 session_type=${2:?usage: $0 <quorril> wayland|x11}
 entry_source="$(dirname "$0")/../../data/com.larkspan.Quorril.desktop"
 
@@ -24,34 +25,15 @@ if [[ $session_type == wayland ]]; then
         { echo "Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 fi
 
-session=$(mktemp -d "${TMPDIR:-/tmp}/quorril-gnome.XXXXXX")
-chmod 755 "$session"
-mkdir -p "$session/run" "$session/home/.local/share/applications" "$session/bin"
-cp "$quorril" "$session/bin/quorril"
+[[ $session_type == x11 ]] || unset XAUTHORITY
+make_session gnome
+mkdir -p "$session/home/.local/share/applications"
 sed "s|^Exec=quorril\$|Exec=$session/bin/quorril|" "$entry_source" \
     >"$session/home/.local/share/applications/com.larkspan.Quorril.desktop"
-as_user=()
-if [[ $(id -u) == 0 ]]; then
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-if [[ $session_type == x11 && -n ${XAUTHORITY:-} ]]; then
-    cp "$XAUTHORITY" "$session/xauthority"
-    export XAUTHORITY="$session/xauthority"
-fi
-[[ $(id -u) == 0 ]] && chown -R nobody:nogroup "$session"
-chmod 700 "$session/run"
-session_pids=()
+hand_session_over
 stop_session() {
-    local status=$? pid
-    for pid in "${session_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    # What the session started on its own (Quorril, Xwayland, the accessibility bus) names the
-    # session's folder; it ends with the session.
-    sleep 0.5
-    for pid in $(pgrep -f -- "$session/" || true); do
-        kill "$pid" 2>/dev/null || true
-    done
+    local status=$?
+    end_session
     if ((status != 0 && status != 77)); then
         echo "--- gnome-shell's output:"
         tail -n 40 "$session/shell.log" 2>/dev/null || true

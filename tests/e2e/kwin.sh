@@ -13,6 +13,7 @@
 # compositor as the first window's activation token. The test asks KWin what it shows through a
 # KWin script, whose print() lands in KWin's log.
 source "$(dirname "$0")/e2e-lib.sh"
+source "$(dirname "$0")/desktop-session-lib.sh"
 session_type=${2:?usage: $0 <quorril> wayland|x11}
 
 for tool in dbus-run-session dbus-send setpriv "kwin_$session_type"; do
@@ -24,32 +25,12 @@ if [[ $session_type == wayland ]]; then
         { echo "Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 fi
 
-session=$(mktemp -d "${TMPDIR:-/tmp}/quorril-kwin.XXXXXX")
-chmod 755 "$session"
-mkdir -p "$session/run" "$session/home" "$session/bin"
-cp "$quorril" "$session/bin/quorril"
+make_session kwin
 [[ $session_type == wayland ]] && cp "$QUORRIL_ACTIVATION_TOKEN" "$session/bin/"
-as_user=()
-if [[ $(id -u) == 0 ]]; then
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-if [[ -n ${XAUTHORITY:-} ]]; then
-    cp "$XAUTHORITY" "$session/xauthority"
-    export XAUTHORITY="$session/xauthority"
-fi
-[[ $(id -u) == 0 ]] && chown -R nobody:nogroup "$session"
-chmod 700 "$session/run"
-session_pids=()
+hand_session_over
 stop_session() {
-    local status=$? pid
-    for pid in "${session_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    # What the session started on its own (Xwayland, helpers) names the session's folder.
-    sleep 0.5
-    for pid in $(pgrep -f -- "$session/" || true); do
-        kill "$pid" 2>/dev/null || true
-    done
+    local status=$?
+    end_session
     if ((status != 0 && status != 77)); then
         import -window root "$out_dir/e2e-$scenario-$session_type-failed.png" 2>/dev/null || true
         echo "--- KWin's output:"

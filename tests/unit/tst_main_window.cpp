@@ -48,6 +48,21 @@ class TestMainWindow : public QObject
         Find<QLineEdit>(window, "edValue")->setText(value);
     }
 
+    // Empty fields, no results, no hint, and Calculate and Clear disabled as buttons and menu
+    // items.
+    static void VerifyEmpty(MainWindow *window)
+    {
+        QVERIFY(Find<QLineEdit>(window, "edPercent")->text().isEmpty());
+        QVERIFY(Find<QLineEdit>(window, "edValue")->text().isEmpty());
+        for (const char *result : {"stAmount", "stPlus", "stMinus"})
+            QVERIFY(Find<ResultLabel>(window, result)->text().isEmpty());
+        QVERIFY(Find<QLabel>(window, "stClick")->isHidden());
+        QVERIFY(!Find<QPushButton>(window, "btnCalc")->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "btnClear")->isEnabled());
+        QVERIFY(!MenuBar1::Instance()->miCalculate->isEnabled());
+        QVERIFY(!MenuBar1::Instance()->miClear->isEnabled());
+    }
+
     static void PressOn(QWidget *widget)
     {
         QTest::mousePress(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -103,15 +118,9 @@ private Q_SLOTS:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(Find<ResultLabel>(window, "stAmount")->text().isEmpty());
-        QVERIFY(Find<ResultLabel>(window, "stPlus")->text().isEmpty());
-        QVERIFY(Find<ResultLabel>(window, "stMinus")->text().isEmpty());
-        QVERIFY(Find<QLabel>(window, "stClick")->isHidden());
-        // Both inputs restored empty: nothing to calculate or clear, in the buttons and the menu.
-        QVERIFY(!Find<QPushButton>(window, "btnCalc")->isEnabled());
-        QVERIFY(!Find<QPushButton>(window, "btnClear")->isEnabled());
-        QVERIFY(!MenuBar1::Instance()->miCalculate->isEnabled());
-        QVERIFY(!MenuBar1::Instance()->miClear->isEnabled());
+        // Both inputs restored empty: nothing shown, nothing to calculate or clear, in the
+        // buttons and the menu.
+        VerifyEmpty(window);
         QVERIFY(!Find<QPushButton>(window, "btnCalc")->isDefault()
                 && !Find<QPushButton>(window, "btnCalc")->autoDefault());
     }
@@ -276,16 +285,7 @@ private Q_SLOTS:
             MenuBar1::Instance()->miClear->trigger();
         else
             QTest::mouseClick(Find<QPushButton>(window, "btnClear"), Qt::LeftButton);
-        QVERIFY(Find<QLineEdit>(window, "edPercent")->text().isEmpty());
-        QVERIFY(Find<QLineEdit>(window, "edValue")->text().isEmpty());
-        QVERIFY(Find<ResultLabel>(window, "stAmount")->text().isEmpty());
-        QVERIFY(Find<ResultLabel>(window, "stPlus")->text().isEmpty());
-        QVERIFY(Find<ResultLabel>(window, "stMinus")->text().isEmpty());
-        QVERIFY(Find<QLabel>(window, "stClick")->isHidden());
-        QVERIFY(!Find<QPushButton>(window, "btnCalc")->isEnabled());
-        QVERIFY(!Find<QPushButton>(window, "btnClear")->isEnabled());
-        QVERIFY(!MenuBar1::Instance()->miCalculate->isEnabled());
-        QVERIFY(!MenuBar1::Instance()->miClear->isEnabled());
+        VerifyEmpty(window);
         QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(window, "edPercent"));
     }
 

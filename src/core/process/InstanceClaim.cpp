@@ -9,6 +9,7 @@
 #include "process/RuntimeFolder.h"
 #include "product/Log.h"
 
+#include <optional>
 #include <thread>
 
 namespace {
@@ -34,6 +35,16 @@ InstanceClaim ClaimInstance()
     const std::string token = LauncherActivationToken();
     const auto deadline = ReopenChannel::Clock::now() + kHandOverBudget;
     using ReopenChannel::HandOver;
+    // Asks whoever answers at the socket to bring its window up: the role this start ends in
+    // when it answered or a quit was asked for meanwhile, nothing when the start goes on.
+    const auto handOver = [&]() -> std::optional<InstanceClaim::Role> {
+        if (ReopenChannel::HandOverToRunningInstance(claim.socketPath, token, deadline)
+            == HandOver::Answered)
+            return InstanceClaim::Role::HandedOver;
+        if (QuitSignals::Received())
+            return InstanceClaim::Role::Quit;
+        return std::nullopt;
+    };
     bool replacedLockFile = false;
     for (;;) {
         InstanceLock lock = TryLockInstance(*folder);
@@ -71,13 +82,8 @@ InstanceClaim ClaimInstance()
         }
         case InstanceLock::State::Unsupported:
             // Nobody can hold the lock here, so the socket is the only sign of a running copy.
-            if (ReopenChannel::HandOverToRunningInstance(claim.socketPath, token, deadline)
-                == HandOver::Answered) {
-                claim.role = InstanceClaim::Role::HandedOver;
-                return claim;
-            }
-            if (QuitSignals::Received()) {
-                claim.role = InstanceClaim::Role::Quit;
+            if (const std::optional<InstanceClaim::Role> ended = handOver()) {
+                claim.role = *ended;
                 return claim;
             }
             qCWarning(QuorrilLog,
@@ -96,14 +102,13 @@ InstanceClaim ClaimInstance()
         }
         // Another process holds the lock (or answers at the socket without an answer yet): the
         // running copy, or one still starting.
-        if (lock.state == InstanceLock::State::HeldByAnother
-            && ReopenChannel::HandOverToRunningInstance(claim.socketPath, token, deadline)
-                   == HandOver::Answered) {
-            claim.role = InstanceClaim::Role::HandedOver;
-            return claim;
-        }
-        if (QuitSignals::Received()) {
-            claim.role = InstanceClaim::Role::Quit;
+        const std::optional<InstanceClaim::Role> ended =
+            lock.state == InstanceLock::State::HeldByAnother
+                ? handOver()
+                : (QuitSignals::Received() ? std::optional(InstanceClaim::Role::Quit)
+                                           : std::nullopt);
+        if (ended) {
+            claim.role = *ended;
             return claim;
         }
         if (ReopenChannel::Clock::now() >= deadline) {
