@@ -92,9 +92,11 @@ private Q_SLOTS:
             << kUndocked << "-1" << "-1" << QPoint(centredLeft, centredTop);
         QTest::newRow("unusable numbers: centred")
             << kUndocked << "1e300" << "-1e999" << QPoint(centredLeft, centredTop);
-        QTest::newRow("past the range of an int from a far corner: centred")
-            << Layout{{2147483000, 0, 1440, 900}, {2147483000, 0, 1440, 900}}
-            << "1000" << "0" << QPoint(2147483000 + centredLeft, 0);
+        // A screen whose right edge is the largest int: the arithmetic must not overflow on the
+        // way (a QRect reaching further would itself be undefined).
+        QTest::newRow("a screen at the far end of an int's range")
+            << Layout{{2147482207, 0, 1440, 900}, {2147482207, 0, 1440, 900}}
+            << "1440" << "0" << QPoint(2147483647, 0);
         // clang-format on
     }
     void restoredPositionIsTestedAgainstTheUsableArea()
