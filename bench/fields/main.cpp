@@ -61,7 +61,8 @@ Figures Measure(const QString &text)
     window.resize(373, 149);
     QLineEdit *field = MakeField(&window, QLatin1StringView("edValue"), {162, 13, 89, 22});
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was never shown");
     field->setFocus();
     const long before = ResidentKib();
     const int runs = text.size() > 1'000'000 ? 1 : 5;
