@@ -6,16 +6,10 @@
 #include <cstdint>
 #include <string>
 
-// Only GMP's types: its functions are reached through the library loaded at first use.
 #include <gmp.h>
 
 // A whole number of any size, held by GMP, whose multiplication and conversions are
 // subquadratic, so that a pasted megabyte of digits still calculates at once.
-// GMP is loaded when a calculation first needs it, with its symbols kept to itself: in the
-// program's own list of libraries it would lie on the dynamic linker's path for every symbol
-// lookup of every library at every start (measured: 3 % of the start-up time). Without GMP
-// nothing can be calculated; the program then says so on stderr and ends, as it would have
-// failed to start had it been linked with GMP.
 class BigInteger
 {
 public:
