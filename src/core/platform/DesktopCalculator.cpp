@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DesktopCalculator.h"
 
-#include "platform/LibraryFunctions.h"
 #include "product/ProductInfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Only GIO's types and constants: its functions are reached through Gio below.
@@ -62,31 +63,41 @@ struct Gio
 
 std::optional<Gio> LoadGio()
 {
-    // The GObject and GLib functions are found too: they come with GIO, which depends on both.
-    LibraryFunctions library(QStringLiteral("gio-2.0"), 0);
+    // Kept loaded for the run, with its symbols to itself (QLibrary's default). The GObject and
+    // GLib functions are found too: they come with GIO, which depends on both.
+    QLibrary library(QStringLiteral("gio-2.0"), 0);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!library.load())
+        return std::nullopt;
     Gio gio{};
-    library.Resolve(gio.appInfoGetAll, "g_app_info_get_all");
-    library.Resolve(gio.appInfoGetCommandline, "g_app_info_get_commandline");
-    library.Resolve(gio.appInfoGetId, "g_app_info_get_id");
-    library.Resolve(gio.appInfoLaunch, "g_app_info_launch");
-    library.Resolve(gio.appLaunchContextNew, "g_app_launch_context_new");
-    library.Resolve(gio.appLaunchContextUnsetenv, "g_app_launch_context_unsetenv");
-    library.Resolve(gio.desktopAppInfoGetBoolean, "g_desktop_app_info_get_boolean");
-    library.Resolve(gio.desktopAppInfoGetCategories, "g_desktop_app_info_get_categories");
-    library.Resolve(gio.desktopAppInfoGetIsHidden, "g_desktop_app_info_get_is_hidden");
-    library.Resolve(gio.desktopAppInfoGetShowIn, "g_desktop_app_info_get_show_in");
-    library.Resolve(gio.desktopAppInfoGetString, "g_desktop_app_info_get_string");
-    library.Resolve(gio.desktopAppInfoGetType, "g_desktop_app_info_get_type");
-    library.Resolve(gio.desktopAppInfoNew, "g_desktop_app_info_new");
-    library.Resolve(gio.errorFree, "g_error_free");
-    library.Resolve(gio.findProgramInPath, "g_find_program_in_path");
-    library.Resolve(gio.free, "g_free");
-    library.Resolve(gio.listFreeFull, "g_list_free_full");
-    library.Resolve(gio.objectUnref, "g_object_unref");
-    library.Resolve(gio.shellParseArgv, "g_shell_parse_argv");
-    library.Resolve(gio.strfreev, "g_strfreev");
-    library.Resolve(gio.typeCheckInstanceIsA, "g_type_check_instance_is_a");
-    if (!library.Complete())
+    bool complete = true;
+    const auto resolve = [&library, &complete](auto &function, const char *name) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+        complete = complete && function != nullptr;
+    };
+    resolve(gio.appInfoGetAll, "g_app_info_get_all");
+    resolve(gio.appInfoGetCommandline, "g_app_info_get_commandline");
+    resolve(gio.appInfoGetId, "g_app_info_get_id");
+    resolve(gio.appInfoLaunch, "g_app_info_launch");
+    resolve(gio.appLaunchContextNew, "g_app_launch_context_new");
+    resolve(gio.appLaunchContextUnsetenv, "g_app_launch_context_unsetenv");
+    resolve(gio.desktopAppInfoGetBoolean, "g_desktop_app_info_get_boolean");
+    resolve(gio.desktopAppInfoGetCategories, "g_desktop_app_info_get_categories");
+    resolve(gio.desktopAppInfoGetIsHidden, "g_desktop_app_info_get_is_hidden");
+    resolve(gio.desktopAppInfoGetShowIn, "g_desktop_app_info_get_show_in");
+    resolve(gio.desktopAppInfoGetString, "g_desktop_app_info_get_string");
+    resolve(gio.desktopAppInfoGetType, "g_desktop_app_info_get_type");
+    resolve(gio.desktopAppInfoNew, "g_desktop_app_info_new");
+    resolve(gio.errorFree, "g_error_free");
+    resolve(gio.findProgramInPath, "g_find_program_in_path");
+    resolve(gio.free, "g_free");
+    resolve(gio.listFreeFull, "g_list_free_full");
+    resolve(gio.objectUnref, "g_object_unref");
+    resolve(gio.shellParseArgv, "g_shell_parse_argv");
+    resolve(gio.strfreev, "g_strfreev");
+    resolve(gio.typeCheckInstanceIsA, "g_type_check_instance_is_a");
+    if (!complete)
         return std::nullopt;
     return gio;
 }
