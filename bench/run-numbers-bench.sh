@@ -10,6 +10,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build="${QUORRIL_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORRIL_BUILD_BENCH=ON \
-    -DQUORRIL_BUILD_TESTS=OFF >/dev/null
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target quorril_numbers_bench
 exec "$build/bench/numbers/quorril_numbers_bench" "$@"

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --headless
 build="${QUORRIL_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORRIL_BUILD_BENCH=ON \
-    -DQUORRIL_BUILD_TESTS=OFF >/dev/null
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target quorril_startup_bench
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     "$build/bench/startup/quorril_startup_bench" "$@"

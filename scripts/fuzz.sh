@@ -24,7 +24,7 @@ targets=(fuzz_prefs fuzz_text)
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORRIL_FUZZ=ON -DQUORRIL_SANITIZE=ON \
-    -DQUORRIL_BUILD_TESTS=OFF -DQUORRIL_BUILD_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DQUORRIL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" -j2 --target "${targets[@]}"
 
 per_target=$((total / ${#targets[@]}))

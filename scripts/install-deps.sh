@@ -9,11 +9,13 @@
 set -euo pipefail
 
 build_packages=(
-    cmake ninja-build g++ pkg-config
+    # make: the build tool of a plain `cmake -S . -B build`; the scripts build with Ninja
+    cmake ninja-build make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libglib2.0-dev
     # lrelease compiles the translations (Qt6LinguistTools); lupdate keeps them up to date
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    # the start-up benchmark's driver watches windows as a plain X client
+    # libxcb: the program speaks X11 with it to activate its window with a launcher's token (the
+    # start-up benchmark's driver watches windows with it too)
     libxcb1-dev
     # a font, so the window can show text at all (Qt's X11 platform plugin comes with libqt6gui6)
     fonts-dejavu-core

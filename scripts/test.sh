@@ -7,5 +7,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
-scripts/build.sh
+scripts/build.sh --all-tests
 ctest --test-dir build --output-on-failure -j"$(nproc)" </dev/null
