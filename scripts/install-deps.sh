@@ -34,8 +34,8 @@ test_packages=(
     # the desktop-data validators, and what builds the package and checks it
     desktop-file-utils appstream "${package_packages[@]}" lintian
     clang libclang-rt-14-dev util-linux
-    # the format check of .ci/run and the check of the include graph
-    clang-format git python3
+    # the format and clang-tidy checks of .ci/run and the check of the include graph
+    clang-format clang-tidy git python3
     # the desktop-session tests: a window manager, a headless Wayland compositor with Qt's
     # Wayland platform, a virtual keyboard and a launcher's activation token
     openbox sway qt6-wayland weston wtype wl-clipboard grim libwayland-dev wayland-protocols

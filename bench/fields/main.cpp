@@ -30,7 +30,7 @@ double BestMs(int runs, const std::function<void()> &work)
         QElapsedTimer clock;
         clock.start();
         work();
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
+        best = std::min(best, static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     return best;
 }

@@ -78,8 +78,10 @@ volatile double g_sink = 0;
 double CalculateMs(const QString &percent, const QString &value,
                    const NumberFormat &format = NumberFormat())
 {
-    return BestMs(
-        [&] { g_sink = g_sink + CalculateResults(percent, value, format).amount.size(); });
+    return BestMs([&] {
+        g_sink =
+            g_sink + static_cast<double>(CalculateResults(percent, value, format).amount.size());
+    });
 }
 
 double ValMs(const QString &percent, const QString &value)
@@ -155,7 +157,9 @@ int main()
     const double everydayMs = BestMs([&] {
         for (int i = 0; i < kEveryday; ++i)
             g_sink =
-                g_sink + CalculateResults(everydayPercent.start, everydayValue.start).amount.size();
+                g_sink
+                + static_cast<double>(
+                    CalculateResults(everydayPercent.start, everydayValue.start).amount.size());
     });
     const double everydayValMs = BestMs([&] {
         for (int i = 0; i < kEveryday; ++i)

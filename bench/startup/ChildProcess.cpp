@@ -29,7 +29,7 @@ public:
     ~SpawnActions() { posix_spawn_file_actions_destroy(&m_actions); }
     SpawnActions(const SpawnActions &) = delete;
     SpawnActions &operator=(const SpawnActions &) = delete;
-    const posix_spawn_file_actions_t *get() const { return &m_actions; }
+    const posix_spawn_file_actions_t *Get() const { return &m_actions; }
 
 private:
     posix_spawn_file_actions_t m_actions;
@@ -48,7 +48,7 @@ ChildProcess::ChildProcess(const std::string &program, const std::vector<std::st
 
     m_startedAt = Clock::now();
     pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv, envp.data()) == 0)
+    if (posix_spawn(&pid, program.c_str(), actions.Get(), nullptr, argv, envp.data()) == 0)
         m_pid = pid;
 }
 

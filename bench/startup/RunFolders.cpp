@@ -8,8 +8,8 @@
 #include <stdlib.h>
 #include <string_view>
 #include <sys/stat.h>
-
-extern char **environ;
+// environ (a GNU extension, which g++ and clang++ turn on for C++)
+#include <unistd.h>
 
 namespace {
 // What the first run leaves behind: no remembered position (centred), the first-run inputs, so

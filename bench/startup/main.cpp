@@ -46,10 +46,9 @@ bool ParseOptions(int argc, char **argv, Options &options)
         const bool hasValue = i + 1 < argc;
         if (option == "--first-run")
             options.firstRun = true;
-        else if (option == "--runs" && hasValue && ParseCount(argv[i + 1], options.runs, 1))
-            ++i;
-        else if (option == "--handovers" && hasValue
-                 && ParseCount(argv[i + 1], options.handOvers, 0))
+        else if ((option == "--runs" && hasValue && ParseCount(argv[i + 1], options.runs, 1))
+                 || (option == "--handovers" && hasValue
+                     && ParseCount(argv[i + 1], options.handOvers, 0)))
             ++i;
         else if (option == "--quorril" && hasValue)
             options.quorril = argv[++i];

@@ -151,7 +151,7 @@ int main()
                 if (IceProcessMessages(connections[i], nullptr, nullptr)
                     == IceProcessMessagesIOError) {
                     IceCloseConnection(connections[i]);
-                    connections.erase(connections.begin() + i);
+                    connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
                     g_clientGone = true;
                     break;
                 }

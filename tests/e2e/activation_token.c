@@ -11,8 +11,8 @@
 #include <string.h>
 #include <wayland-client.h>
 
-static struct xdg_activation_v1 *activation;
-static char *token;
+static struct xdg_activation_v1 *g_activation;
+static char *g_token;
 
 static void Global(void *data, struct wl_registry *registry, uint32_t name, const char *interface,
                    uint32_t version)
@@ -20,7 +20,7 @@ static void Global(void *data, struct wl_registry *registry, uint32_t name, cons
     (void)data;
     (void)version;
     if (strcmp(interface, xdg_activation_v1_interface.name) == 0)
-        activation = wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1);
+        g_activation = wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1);
 }
 
 static void GlobalRemove(void *data, struct wl_registry *registry, uint32_t name)
@@ -36,7 +36,7 @@ static void Done(void *data, struct xdg_activation_token_v1 *provider, const cha
 {
     (void)data;
     (void)provider;
-    token = strdup(value);
+    g_token = strdup(value);
 }
 
 static const struct xdg_activation_token_v1_listener kTokenListener = {Done};
@@ -51,19 +51,19 @@ int main(int argc, char **argv)
     struct wl_registry *registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, NULL);
     wl_display_roundtrip(display);
-    if (activation == NULL) {
+    if (g_activation == NULL) {
         fprintf(stderr, "activation_token: the compositor offers no xdg_activation_v1\n");
         return 2;
     }
-    struct xdg_activation_token_v1 *provider = xdg_activation_v1_get_activation_token(activation);
+    struct xdg_activation_token_v1 *provider = xdg_activation_v1_get_activation_token(g_activation);
     xdg_activation_token_v1_add_listener(provider, &kTokenListener, NULL);
     if (argc > 1)
         xdg_activation_token_v1_set_app_id(provider, argv[1]);
     xdg_activation_token_v1_commit(provider);
-    while (token == NULL && wl_display_dispatch(display) != -1) {
+    while (g_token == NULL && wl_display_dispatch(display) != -1) {
     }
-    if (token == NULL)
+    if (g_token == NULL)
         return 1;
-    printf("%s\n", token);
+    printf("%s\n", g_token);
     return 0;
 }

@@ -79,7 +79,8 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         const QList<QAction *> titles = Window()->menuBar()->actions();
         QCOMPARE(titles.size(), 3);
-        const int position = QStringList{"File", "Edit", "Help"}.indexOf(QTest::currentDataTag());
+        const qsizetype position =
+            QStringList{"File", "Edit", "Help"}.indexOf(QTest::currentDataTag());
         QAction *titleAction = titles.at(position);
         QCOMPARE(Describe(titleAction), title);
         QStringList shown;

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int Kills = 300;
+constexpr int kKills = 300;
 // Keeps the whole run well under a minute even on a slow machine.
-constexpr qint64 TimeBudgetMs = 40000;
+constexpr qint64 kTimeBudgetMs = 40000;
 
 QString WriterFile()
 {
@@ -124,7 +124,7 @@ void TestPrefsCrash::killDuringSaveLeavesCompleteFile()
     QElapsedTimer clock;
     clock.start();
     int kills = 0;
-    while (kills < Kills && clock.elapsed() < TimeBudgetMs) {
+    while (kills < kKills && clock.elapsed() < kTimeBudgetMs) {
         QProcess writer;
         writer.setProgram(QStringLiteral(PREFS_WRITER));
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);

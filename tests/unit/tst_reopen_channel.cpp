@@ -59,7 +59,9 @@ int IdleClient(const QString &path)
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof(address.sun_path));
-    ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
+    // Once the server's queue is full a connect is refused at once (EAGAIN): such a client never
+    // reaches the server, which is part of what the test puts it through.
+    static_cast<void>(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)));
     return fd;
 }
 

@@ -53,7 +53,7 @@ QString Snapshot(const QString &root)
     return entries.join(u'\n');
 }
 
-constexpr uid_t NobodyId = 65534;
+constexpr uid_t kNobodyId = 65534;
 
 // The calls made by the failure cases; their results, one per line.
 QStringList CallsOnObstacle()
@@ -84,7 +84,7 @@ struct UnprivilegedRun
 // user.
 UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
 {
-    constexpr int CannotDrop = 3;
+    constexpr int kCannotDrop = 3;
     int channel[2];
     if (::pipe(channel) != 0)
         return {UnprivilegedRun::Failed, {}};
@@ -94,8 +94,9 @@ UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
     if (child == 0) {
         ::close(channel[0]);
         if (::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
-            ::_exit(CannotDrop);
+            && (::setgroups(0, nullptr) != 0 || ::setgid(kNobodyId) != 0
+                || ::setuid(kNobodyId) != 0))
+            ::_exit(kCannotDrop);
         ::alarm(30);
         const QByteArray out = calls().join(u'\n').toUtf8();
         qsizetype done = 0;
@@ -116,7 +117,7 @@ UnprivilegedRun RunUnprivileged(const std::function<QStringList()> &calls)
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotDrop)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop)
         return {UnprivilegedRun::CannotDropPrivileges, {}};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {UnprivilegedRun::Failed, {}};
@@ -145,7 +146,7 @@ bool ChangeOwner(const QString &root)
     while (it.hasNext())
         entries << it.next();
     for (const QString &entry : entries) {
-        if (::lchown(QFile::encodeName(entry).constData(), NobodyId, NobodyId) != 0)
+        if (::lchown(QFile::encodeName(entry).constData(), kNobodyId, kNobodyId) != 0)
             return false;
     }
     return true;
@@ -533,16 +534,16 @@ void TestSupPrefs::largeFile_data()
 {
     QTest::addColumn<QByteArray>("head");
 
-    constexpr qsizetype Size = 10 * 1024 * 1024;
+    constexpr qsizetype kSize = 10 * 1024 * 1024;
     QByteArray lines;
-    lines.reserve(Size + 64);
-    for (int i = 0; lines.size() < Size; ++i)
+    lines.reserve(kSize + 64);
+    for (int i = 0; lines.size() < kSize; ++i)
         lines += "Key" + QByteArray::number(i) + '=' + QByteArray(i % 40, 'v') + '\n';
     QTest::newRow("many short lines") << lines;
 
-    QTest::newRow("one long line") << ("Long=" + QByteArray(Size, 'w') + '\n');
+    QTest::newRow("one long line") << ("Long=" + QByteArray(kSize, 'w') + '\n');
 
-    QByteArray noise(Size, '\0');
+    QByteArray noise(kSize, '\0');
     for (qsizetype i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<char>((i * 2654435761u) >> 13);
     noise += '\n';
@@ -763,7 +764,7 @@ void TestSupPrefs::nothingWrittenThroughAnotherUsersPath()
     QVERIFY(SetMode(secret, 0600) && SetMode(secretFolder, 0700));
     QVERIFY(QDir().mkpath(config.Path()));
     const auto own = [](const QString &path) {
-        return ::lchown(QFile::encodeName(path).constData(), NobodyId, NobodyId) == 0;
+        return ::lchown(QFile::encodeName(path).constData(), kNobodyId, kNobodyId) == 0;
     };
     const auto link = [](const QString &target, const QString &at) {
         return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData())

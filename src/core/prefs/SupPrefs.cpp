@@ -26,7 +26,7 @@
 // written with a single "\n". A line thus reads the same before and after a rewrite.
 namespace {
 
-constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
 
 // The file's path, named after the program's executable. Reading never makes the folder; only a
 // write does.
@@ -46,7 +46,7 @@ std::optional<QString> FindPrefFile()
 // mark in front of the first line (files saved by some editors) is not part of that line.
 template <typename Visitor> void ForEachLine(QByteArrayView content, Visitor visit)
 {
-    qsizetype start = content.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    qsizetype start = content.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
     while (start < content.size()) {
         const qsizetype newline = content.indexOf('\n', start);
         const qsizetype end = newline < 0 ? content.size() : newline;
@@ -121,8 +121,8 @@ void ReportSaveSuccess()
 // first line itself begins with U+FEFF, which reading would otherwise take for the mark.
 void WritePrefFile(const QString &path, QByteArray content, bool hadBom)
 {
-    if (hadBom || content.startsWith(Utf8Bom))
-        content.prepend(Utf8Bom);
+    if (hadBom || content.startsWith(kUtf8Bom))
+        content.prepend(kUtf8Bom);
     const QString problem = AtomicFile::Replace(path, content);
     if (problem.isEmpty())
         ReportSaveSuccess();
@@ -154,12 +154,12 @@ QStringList GetPrefs(const QStringList &keys, qsizetype longestValue)
     QList<bool> found(keys.size(), false);
     // The line as far as any wanted key and its longest value reach, with a line end to spare.
     const qsizetype longestLine =
-        longestKey + 1 + std::min(longestValue, kNoLimit - longestKey - 8) + Utf8Bom.size() + 2;
+        longestKey + 1 + std::min(longestValue, kNoLimit - longestKey - 8) + kUtf8Bom.size() + 2;
     bool first = true;
     AtomicFile::ReadLines(*path, longestLine, [&](QByteArrayView line, qsizetype length) {
-        if (first && line.startsWith(Utf8Bom)) {
-            line = line.sliced(Utf8Bom.size());
-            length -= Utf8Bom.size();
+        if (first && line.startsWith(kUtf8Bom)) {
+            line = line.sliced(kUtf8Bom.size());
+            length -= kUtf8Bom.size();
         }
         first = false;
         const bool whole = line.size() == length;
@@ -236,7 +236,7 @@ void PutPrefs(const Entries &entries)
         }
     }
     if (changed)
-        WritePrefFile(*path, rewritten, content.startsWith(Utf8Bom));
+        WritePrefFile(*path, rewritten, content.startsWith(kUtf8Bom));
 }
 
 QString PrefFileName()

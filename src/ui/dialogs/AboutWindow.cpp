@@ -138,8 +138,8 @@ void AboutWindow::FitTexts()
 
 AboutWindow *AboutWindow::Instance()
 {
-    static SingleInstance<AboutWindow> s_instance;
-    return s_instance.Get([] { return new AboutWindow(QApplication::activeWindow()); });
+    static SingleInstance<AboutWindow> instance;
+    return instance.Get([] { return new AboutWindow(QApplication::activeWindow()); });
 }
 
 QString VersionText(int major, int minor)

@@ -106,6 +106,6 @@ void NotifyWindow::keyPressEvent(QKeyEvent *event)
 
 NotifyWindow *NotifyWindow::Instance()
 {
-    static SingleInstance<NotifyWindow> s_instance;
-    return s_instance.Get([] { return new NotifyWindow; });
+    static SingleInstance<NotifyWindow> instance;
+    return instance.Get([] { return new NotifyWindow; });
 }
