@@ -194,6 +194,16 @@ type_text() {
     xdotool type --delay 20 "$1"
 }
 
+# enter_inputs <percent> <value>: empties the window with Clear, then types both inputs as a
+# person does, Tab between them.
+enter_inputs() {
+    click btnClear
+    click edPercent
+    type_text "$1"
+    xdotool key Tab
+    type_text "$2"
+}
+
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null || true
 }

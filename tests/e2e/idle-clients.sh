@@ -15,11 +15,7 @@ command -v python3 >/dev/null || { echo "python3 is not installed"; exit 77; }
 quorril_pid=$!
 started_pids+=("$quorril_pid")
 await_window
-click btnClear
-click edPercent
-type_text "8"
-xdotool key Tab
-type_text "250"
+enter_inputs 8 250
 
 hold_idle_clients 100 4
 sleep 0.5

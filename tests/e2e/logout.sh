@@ -17,11 +17,7 @@ start_quorril
 await_window
 read -r -t 10 said <&"${manager[0]}" || fail "no client registered with the session manager"
 [[ $said == registered ]] || fail "the session manager said '$said'"
-click btnClear
-click edPercent
-type_text "4"
-xdotool key Tab
-type_text "60"
+enter_inputs 4 60
 expect_prefs "a moment after typing" "X=$win_x" "Y=$win_y" "What=4" "Value=60"
 
 # The window moves, and before its own save a moment later comes due, the session ends: the

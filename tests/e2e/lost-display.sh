@@ -24,11 +24,7 @@ trap 'kill -KILL "$server_pid" 2>/dev/null || true; cleanup' EXIT
 
 start_quorril
 await_window
-click btnClear
-click edPercent
-type_text "5"
-xdotool key Tab
-type_text "777"
+enter_inputs 5 777
 # Stored within a moment of the last key, while the program runs on.
 expect_prefs "while running" "X=$win_x" "Y=$win_y" "What=5" "Value=777"
 

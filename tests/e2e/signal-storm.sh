@@ -47,11 +47,7 @@ done
 
 start_quorril
 await_window
-click btnClear
-click edPercent
-type_text "3"
-xdotool key Tab
-type_text "9000"
+enter_inputs 3 9000
 storm "$quorril_pid"
 expect_exit "$quorril_pid" 0 "a storm while the window is open"
 expect_prefs "after the storm" "X=$win_x" "Y=$win_y" "What=3" "Value=9000" "mine=kept"

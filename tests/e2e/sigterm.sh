@@ -10,11 +10,7 @@ start_quorril
 await_window
 
 xdotool windowmove --sync "$window" 37 58
-click btnClear
-click edPercent
-type_text "12.5"
-xdotool key Return
-type_text "80"
+enter_inputs 12.5 80
 # Wait until the typing has been handled: the copy shows the window has caught up.
 xdotool key Return
 expect_copy stAmount "10.00"

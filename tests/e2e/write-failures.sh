@@ -25,11 +25,7 @@ started_pids+=("$quorril_pid")
 : <"$stderr_pipe"
 await_window
 
-click btnClear
-click edPercent
-type_text "12.5"
-xdotool key Return
-type_text "80"
+enter_inputs 12.5 80
 xdotool key Return
 expect_copy stAmount "10.00"
 # A save is due a second after the change; it fails for want of room and says so, to nobody.
