@@ -30,6 +30,23 @@ hand_session_over() {
     chmod 700 "$session/run"
 }
 
+# start_desktop <name> <command...>: runs the desktop as the session's user on a session bus of
+# its own, its output in $session/<name>.log; the bus's address is exported, and the desktop's
+# process joins $session_pids. Programs the desktop starts inherit its environment, as in a real
+# session.
+start_desktop() {
+    local name=$1
+    shift
+    "${as_user[@]}" dbus-run-session -- \
+        sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0/bus"; echo $$ >"$0/desktop.pid"; exec "$@"' \
+        "$session" "$@" >"$session/$name.log" 2>&1 &
+    session_pids+=($!)
+    wait_until 10 test -s "$session/desktop.pid" || fail "the session bus did not start"
+    session_pids=("$(cat "$session/desktop.pid")" "${session_pids[@]}")
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$session/bus")
+}
+
 # end_session: ends the processes of $session_pids, then whatever the session started on its own
 # (Quorril, Xwayland, helpers), which all name the session's folder.
 end_session() {

@@ -73,14 +73,7 @@ else
     shell_command=(gnome-shell --x11 --replace --unsafe-mode)
     shell_environment=(QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=x11)
 fi
-"${as_user[@]}" env "${shell_environment[@]}" XDG_CURRENT_DESKTOP=GNOME \
-    dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0/bus"; echo $$ >"$0/shell.pid"; exec "$@"' \
-    "$session" "${shell_command[@]}" >"$session/shell.log" 2>&1 &
-session_pids+=($!)
-wait_until 10 test -s "$session/shell.pid" || fail "the session bus did not start"
-session_pids=("$(cat "$session/shell.pid")" "${session_pids[@]}")
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(cat "$session/bus")
+start_desktop shell env "${shell_environment[@]}" XDG_CURRENT_DESKTOP=GNOME "${shell_command[@]}"
 
 # shell_eval <script>: what the Shell's script returns (its last expression, as text).
 shell_eval() {

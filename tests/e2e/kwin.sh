@@ -60,14 +60,7 @@ if [[ $session_type == wayland ]]; then
 else
     kwin_command=(kwin_x11 --replace)
 fi
-"${as_user[@]}" env QT_LOGGING_RULES="js.debug=true" dbus-run-session -- \
-    sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0/bus"; echo $$ >"$0/kwin.pid"; exec "$@"' \
-    "$session" "${kwin_command[@]}" >"$session/kwin.log" 2>&1 &
-session_pids+=($!)
-wait_until 10 test -s "$session/kwin.pid" || fail "the session bus did not start"
-session_pids=("$(cat "$session/kwin.pid")" "${session_pids[@]}")
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(cat "$session/bus")
+start_desktop kwin env QT_LOGGING_RULES="js.debug=true" "${kwin_command[@]}"
 
 kwin_call() {
     "${as_user[@]}" dbus-send --session --print-reply --dest=org.kde.KWin "$@"
